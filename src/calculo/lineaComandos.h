@@ -1,0 +1,14 @@
+// lineaComandos.h — cálculo de un proyecto desde la línea de órdenes, sin pantalla.
+#pragma once
+
+#include <string>
+
+namespace kesto {
+
+// Carga el proyecto, lo calcula y escribe el fichero de resultados junto a él.
+// Devuelve 0 si hay resultados, 1 si el cálculo se rechaza o falla, 2 si el proyecto no se lee.
+// rutaPrograma es argv[0]: la biblioteca Kesto se busca también en su carpeta.
+int calcularDesdeLineaComandos(const std::string &rutaProyecto, bool segundoOrden,
+                               const std::string &rutaPrograma);
+
+} // namespace kesto
