@@ -1,0 +1,47 @@
+// leyesBarra.h — esfuerzos y flechas a lo largo de una barra a partir de esfExtremo y despNudo:
+// leyes de axil, cortante y momento, momento máximo en el vano y flechas en 20 estaciones.
+// Unidades del modelo: kp, cm, kp·cm, rad.
+#pragma once
+
+#include <array>
+
+#include "modelo/modelo.h"
+
+namespace kesto {
+
+// Funciones de forma de la pareja (x, L), en cm.
+double formaGiroInicio(double x, double L);
+double formaGiroFinal(double x, double L);
+double formaCargaUniforme(double x, double L);
+
+// Desplazamientos de extremo de una barra (globales) y su dirección.
+struct ExtremosBarra {
+    std::array<double, 6> u{};  // X, Y (cm), giro (rad) del origen; luego del final
+    double seno = 0;
+    double coseno = 0;
+};
+
+// Llena m.puntosBarra(1..20) con la flecha de la barra b respecto a su cuerda (cm) y devuelve
+// los desplazamientos de sus extremos, con el giro del extremo articulado en lugar del del nudo.
+ExtremosBarra flechasBarra(Modelo &m, int b);
+
+// Momento en el punto de cortante nulo dentro del vano (kp·cm) y su distancia al origen xm (cm);
+// 0 y xm = 0 si no lo hay. En segundo orden usa la tabla de estaciones ya llenada para b.
+double momentoMaximoBarra(const Modelo &m, int b, double &xm);
+
+// Esfuerzos de primer orden a una distancia x (cm) del origen de la barra b.
+struct Esfuerzos {
+    double axil = 0;      // kp, positivo en tracción
+    double cortante = 0;  // kp
+    double momento = 0;   // kp·cm
+};
+Esfuerzos leyesEnPunto(const Modelo &m, int b, double x);
+
+// Longitud de la barra b a partir de las coordenadas de sus nudos (cm).
+double longitudBarra(const Modelo &m, int b);
+
+// Parte de inicializarDibujo que toca al modelo: quita la selección de barras y re-crea la
+// tabla de estaciones a cero. Las escalas de los diagramas las pone la vista.
+void inicializarDibujoModelo(Modelo &m);
+
+} // namespace kesto
