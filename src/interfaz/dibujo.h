@@ -1,0 +1,50 @@
+// dibujo.h — dibujo de la estructura sobre el lienzo: nudos, barras, uniones, numeración y
+// secciones (dibujaPortico), símbolos de las sustentaciones y cargas combinadas.
+#pragma once
+
+#include <string>
+
+#include "interfaz/lienzo.h"
+#include "interfaz/vista.h"
+
+namespace kesto {
+
+struct Modelo;
+
+// Colores del dibujo de la estructura en pantalla.
+namespace colores {
+inline constexpr Color fondo = rgb(0, 0, 80);
+inline constexpr Color barra = rgb(255, 255, 255);
+inline constexpr Color barraSeleccionada = rgb(255, 100, 100);
+inline constexpr Color cable = rgb(128, 128, 128);
+inline constexpr Color nudoSeleccionado = rgb(255, 0, 0);
+inline constexpr Color numeroNudo = rgb(0, 255, 255);
+inline constexpr Color numeroBarra = rgb(255, 0, 255);
+inline constexpr Color nombreSeccion = rgb(0, 255, 255);
+inline constexpr Color sustentacion = rgb(0, 255, 0);
+inline constexpr Color carga = rgb(255, 128, 0);
+} // namespace colores
+
+// Número tal como se escribe en el dibujo: un blanco y las cifras (" 7").
+std::string numeroDibujo(int n);
+
+// Estructura: escalaFondo, borrar, nudos, barras, círculos de unión, numeración y secciones.
+void dibujaPortico(EstadoVista &v, const Modelo &m, Lienzo &lienzo);
+
+// Símbolos de las sustentaciones (si "Mostrar sustentaciones" está marcado), en la posición del
+// nudo o, con la deformada a la vista y resultados válidos, en la desplazada.
+void dibujaSustentaciones(const EstadoVista &v, const Modelo &m, Lienzo &lienzo);
+
+// Los siete símbolos, en (x, y) del mundo, en el color de las sustentaciones.
+void dibujoApoyo(Trazado &t, double x, double y);
+void dibujoEmpotramiento(Trazado &t, double x, double y);
+void dibujoEmpotramientoVertical(Trazado &t, double x, double y);
+void dibujoEmpotramientoX(Trazado &t, double x, double y);
+void dibujoEmpotramientoY(Trazado &t, double x, double y);
+void dibujoRodilloX(Trazado &t, double x, double y);
+void dibujoRodilloY(Trazado &t, double x, double y);
+
+// Cargas combinadas: bandas de las cargas de barra, flechas (2 px) y arcos (1 px) de nudo.
+void dibujaCargasBN(const EstadoVista &v, const Modelo &m, Lienzo &lienzo);
+
+} // namespace kesto
