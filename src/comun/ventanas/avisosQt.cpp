@@ -1,0 +1,77 @@
+// avisosQt.cpp — avisos con QMessageBox y QApplication::beep.
+#include "comun/ventanas/avisosQt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace kesto {
+
+namespace {
+
+// Los textos del programa cortan las líneas con CR LF; el cuadro solo necesita LF.
+QString textoCuadro(const std::string &texto)
+{
+    QString t = QString::fromStdString(texto);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+QMessageBox::Icon iconoQt(Icono icono)
+{
+    switch (icono) {
+    case Icono::Aviso: return QMessageBox::Warning;
+    case Icono::Informacion: return QMessageBox::Information;
+    case Icono::Ninguno: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton botonQt(Respuesta r)
+{
+    switch (r) {
+    case Respuesta::Aceptar: return QMessageBox::Ok;
+    case Respuesta::Cancelar: return QMessageBox::Cancel;
+    case Respuesta::Si: return QMessageBox::Yes;
+    case Respuesta::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+void AvisosQt::mensaje(const std::string &texto, const std::string &titulo, Icono icono)
+{
+    QMessageBox cuadro(iconoQt(icono), QString::fromStdString(titulo), textoCuadro(texto),
+                       QMessageBox::Ok, padre_);
+    cuadro.exec();
+}
+
+Respuesta AvisosQt::pregunta(const std::string &texto, const std::string &titulo, Botones botones,
+                             Icono icono, Respuesta porDefecto)
+{
+    QMessageBox::StandardButtons conjunto = QMessageBox::Ok;
+    if (botones == Botones::AceptarCancelar) conjunto = QMessageBox::Ok | QMessageBox::Cancel;
+    if (botones == Botones::SiNo) conjunto = QMessageBox::Yes | QMessageBox::No;
+    QMessageBox cuadro(iconoQt(icono), QString::fromStdString(titulo), textoCuadro(texto), conjunto,
+                       padre_);
+    cuadro.setDefaultButton(botonQt(porDefecto));
+    switch (cuadro.exec()) {
+    case QMessageBox::Ok: return Respuesta::Aceptar;
+    case QMessageBox::Cancel: return Respuesta::Cancelar;
+    case QMessageBox::Yes: return Respuesta::Si;
+    case QMessageBox::No: return Respuesta::No;
+    default: break;
+    }
+    // Cerrar el cuadro por su marco equivale a la respuesta que no sigue adelante.
+    if (botones == Botones::SiNo) return Respuesta::No;
+    if (botones == Botones::AceptarCancelar) return Respuesta::Cancelar;
+    return Respuesta::Aceptar;
+}
+
+void AvisosQt::pitido()
+{
+    QApplication::beep();
+}
+
+} // namespace kesto

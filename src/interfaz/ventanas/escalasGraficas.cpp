@@ -1,0 +1,254 @@
+// escalasGraficas.cpp — ventana de escalas y marcas de dibujo.
+#include "interfaz/ventanas/escalasGraficas.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "comun/formato.h"
+#include "comun/teclaDecimal.h"
+#include "interfaz/vista.h"
+
+namespace kesto {
+
+namespace {
+
+constexpr int px(int twips) { return twips / 15; }
+
+struct Casilla {
+    const char *nombre;
+    const char *titulo;
+    bool Interruptores::*marca;
+    int x, y;
+};
+
+const Casilla kCasillas[] = {
+    {"verAxial", "Esfuerzos axiales", &Interruptores::mostrarAxial, 120, 120},
+    {"verQ", "Escala de cargas", &Interruptores::dibujaCargas, 120, 480},
+    {"verV", "Escala del esfuerzo cortante", &Interruptores::mostrarCortante, 120, 840},
+    {"verF", "Escala del momento flector", &Interruptores::mostrarFlector, 120, 1200},
+    {"verDR", "Escala de la deformada", &Interruptores::mostrarDeformadaReal, 120, 1560},
+    {"verPortico", "Mostrar pórtico", &Interruptores::geometriaPorticoBase, 5280, 120},
+    {"verNudos", "Nudos", &Interruptores::mostrarNudos, 5280, 480},
+    {"verBarras", "Barras", &Interruptores::mostrarBarras, 5280, 840},
+    {"verSeccion", "Sección", &Interruptores::mostrarSeccion, 5280, 1200},
+    {"verSustentaciones", "Sustentaciones", &Interruptores::mostrarSustentaciones, 5280, 1560},
+};
+
+// Orden en que la apertura copia las marcas del menú a las casillas.
+const char *const kOrdenApertura[] = {"verDR",      "verQ",     "verSeccion", "verF",
+                                      "verAxial",   "verV",     "verPortico", "verNudos",
+                                      "verBarras",  "verSustentaciones"};
+
+// Filas de escala: botón "<", caja, botón ">", escala de la vista y patrón del botón ">".
+struct FilaEscala {
+    const char *baja;
+    const char *caja;
+    const char *sube;
+    double EstadoVista::*escala;
+    const char *patronSube;
+    int y;
+};
+
+const FilaEscala kFilas[] = {
+    {"qDown", "vEscalaQ", "qUp", &EstadoVista::escalaCargas, "0.00000", 480},
+    {"Vdown", "vEscalaV", "vUp", &EstadoVista::escalaCortante, "0.0000", 840},
+    {"fDown", "vEscalaF", "fUp", &EstadoVista::escalaFlector, "0.00000", 1200},
+    {"dDown", "vEscalaD", "dUp", &EstadoVista::escalaDeformada, "0.00000", 1560},
+};
+
+constexpr const char *kPatronCaja = "0.00000";
+
+} // namespace
+
+EscalasGraficas::EscalasGraficas(EstadoVista &vista, bool comaDecimal,
+                                 std::function<void()> alCambiar, QWidget *padre)
+    : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      vista_(vista), comaDecimal_(comaDecimal), alCambiar_(std::move(alCambiar))
+{
+    setObjectName(QStringLiteral("escalasGraficas"));
+    setWindowTitle(QStringLiteral("Escalas gráficas"));
+    setModal(true);
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    setFixedSize(px(7512), px(2580));
+    move(px(3480), px(588));
+
+    for (const Casilla &c : kCasillas) {
+        auto *caja = new QCheckBox(QString::fromUtf8(c.titulo), this);
+        caja->setObjectName(QString::fromUtf8(c.nombre));
+        caja->setGeometry(px(c.x), px(c.y), c.x < 5000 ? px(2640) : px(2160), px(300));
+        connect(caja, &QCheckBox::toggled, this,
+                [this, caja](bool marcada) { clicCasilla(caja, marcada); });
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        const FilaEscala &f = kFilas[i];
+        auto *baja = new QPushButton(QStringLiteral("<"), this);
+        baja->setObjectName(QString::fromUtf8(f.baja));
+        baja->setGeometry(px(2760), px(f.y), px(360), px(300));
+        baja->setAutoDefault(false);
+        auto *caja = new QLineEdit(this);
+        caja->setObjectName(QString::fromUtf8(f.caja));
+        caja->setGeometry(px(3120), px(f.y), px(1320), px(300));
+        caja->setAlignment(Qt::AlignRight);
+        caja->installEventFilter(this);
+        auto *sube = new QPushButton(QStringLiteral(">"), this);
+        sube->setObjectName(QString::fromUtf8(f.sube));
+        sube->setGeometry(px(4440), px(f.y), px(360), px(300));
+        sube->setAutoDefault(false);
+        connect(baja, &QPushButton::clicked, this, [this, i] { pulsarBoton(i, false); });
+        connect(sube, &QPushButton::clicked, this, [this, i] { pulsarBoton(i, true); });
+        connect(caja, &QLineEdit::textChanged, this, [this, i] { cambioCaja(i); });
+    }
+
+    auto *salir = new QPushButton(QStringLiteral("SALIR"), this);
+    salir->setObjectName(QStringLiteral("Command1"));
+    salir->setGeometry(px(2760), px(1920), px(1935), px(315));
+    salir->setAutoDefault(false);
+    connect(salir, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *nota = new QLabel(QStringLiteral("Con las gráficas mostradas, los botones  < > permiten "
+                                           "modificar sus escalas a tiempo real"),
+                            this);
+    nota->setObjectName(QStringLiteral("Label1"));
+    nota->setGeometry(px(120), px(2280), px(7300), px(270));
+}
+
+QCheckBox *EscalasGraficas::casilla(const QString &nombre) const
+{
+    return findChild<QCheckBox *>(nombre);
+}
+
+QLineEdit *EscalasGraficas::caja(const QString &nombre) const
+{
+    return findChild<QLineEdit *>(nombre);
+}
+
+QPushButton *EscalasGraficas::boton(const QString &nombre) const
+{
+    return findChild<QPushButton *>(nombre);
+}
+
+void EscalasGraficas::cargarMarcas()
+{
+    for (const char *nombre : kOrdenApertura) {
+        for (const Casilla &c : kCasillas) {
+            if (std::string_view(c.nombre) != nombre) continue;
+            casilla(QString::fromUtf8(c.nombre))->setChecked(vista_.interruptores.*c.marca);
+        }
+    }
+}
+
+void EscalasGraficas::clicCasilla(QCheckBox *c, bool marcada)
+{
+    const QString nombre = c->objectName();
+    for (const Casilla &k : kCasillas)
+        if (nombre == QString::fromUtf8(k.nombre)) vista_.interruptores.*k.marca = marcada;
+    if (alCambiar_) alCambiar_();
+
+    // Los textos del pórtico necesitan el pórtico; sin pórtico no hay textos.
+    const bool textoDelPortico = nombre == QLatin1String("verNudos") ||
+                                 nombre == QLatin1String("verBarras") ||
+                                 nombre == QLatin1String("verSeccion");
+    if (textoDelPortico && marcada) casilla(QStringLiteral("verPortico"))->setChecked(true);
+    if (nombre == QLatin1String("verPortico") && !marcada) {
+        casilla(QStringLiteral("verNudos"))->setChecked(false);
+        casilla(QStringLiteral("verBarras"))->setChecked(false);
+        casilla(QStringLiteral("verSeccion"))->setChecked(false);
+    }
+}
+
+void EscalasGraficas::activar()
+{
+    factorBaja_ = 0.9;
+    factorSube_ = 1.1;
+    for (const FilaEscala &f : kFilas)
+        caja(QString::fromUtf8(f.caja))->setText(numero(vista_.*f.escala, kPatronCaja));
+}
+
+QString EscalasGraficas::numero(double valor, const char *patron) const
+{
+    return QString::fromStdString(formatear(valor, patron, separador(comaDecimal_)));
+}
+
+bool EscalasGraficas::leerNumero(const QString &texto, double &valor) const
+{
+    std::string t = texto.trimmed().toStdString();
+    if (t.empty()) return false;
+    const char sep = separador(comaDecimal_);
+    for (char &ch : t) {
+        const bool valido = (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == 'e' ||
+                            ch == 'E' || ch == sep;
+        if (!valido) return false;
+        if (ch == sep) ch = '.';
+    }
+    char *fin = nullptr;
+    const double v = std::strtod(t.c_str(), &fin);
+    if (fin != t.c_str() + t.size() || !std::isfinite(v)) return false;
+    valor = v;
+    return true;
+}
+
+void EscalasGraficas::cambioCaja(int i)
+{
+    const FilaEscala &f = kFilas[i];
+    QLineEdit *c = caja(QString::fromUtf8(f.caja));
+    double valor = 0;
+    if (leerNumero(c->text(), valor)) {
+        vista_.*f.escala = valor;
+        if (alCambiar_) alCambiar_();
+        return;
+    }
+    // Texto vacío o que no es un número: vuelve el valor por defecto, que se acepta igual.
+    const char sep = separador(comaDecimal_);
+    static const double kPorDefecto[] = {1.0, 0.01, 0.00002, 2.0};
+    c->setText(QString::fromStdString(textoCorto(kPorDefecto[i], sep)));
+}
+
+void EscalasGraficas::pulsarBoton(int i, bool sube)
+{
+    const FilaEscala &f = kFilas[i];
+    QLineEdit *c = caja(QString::fromUtf8(f.caja));
+    double valor = 0;
+    leerNumero(c->text(), valor);
+    c->setText(sube ? numero(valor * factorSube_, f.patronSube)
+                    : numero(valor * factorBaja_, kPatronCaja));
+}
+
+bool EscalasGraficas::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::Show) activar();
+    return QDialog::event(evento);
+}
+
+bool EscalasGraficas::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        const QString t = tecla->text();
+        if (t.size() == 1 && (t[0] == QLatin1Char('.') || t[0] == QLatin1Char(','))) {
+            const char original = t[0].toLatin1();
+            const char cambiada = teclaDecimal(original, comaDecimal_);
+            if (cambiada != original) {
+                QKeyEvent nueva(QEvent::KeyPress,
+                                cambiada == ',' ? Qt::Key_Comma : Qt::Key_Period,
+                                tecla->modifiers(), QString(QLatin1Char(cambiada)));
+                QCoreApplication::sendEvent(objeto, &nueva);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+} // namespace kesto
