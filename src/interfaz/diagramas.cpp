@@ -1,0 +1,324 @@
+// diagramas.cpp — diagramas de axiles, cortantes, flectores y deformada; escalas automáticas y
+// reglas de las cajas de la ventana de escalas.
+#include "interfaz/diagramas.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "calculo/leyesBarra.h"
+#include "comun/formato.h"
+#include "modelo/modelo.h"
+
+namespace kesto {
+
+namespace {
+
+struct Extremos {
+    double x1, y1, x2, y2;
+};
+
+Extremos extremosBarra(const Modelo &m, int b)
+{
+    const int i = m.defBarra(1, b);
+    const int j = m.defBarra(2, b);
+    return {m.coordNudo(1, i), m.coordNudo(2, i), m.coordNudo(1, j), m.coordNudo(2, j)};
+}
+
+int puntosPorBarra(const Modelo &m) { return m.nPuntosBarra > 0 ? m.nPuntosBarra : kPuntosBarra; }
+
+// Longitud con la que se dibuja el flector: la guardada en geomBarra, o la de las coordenadas
+// si aún no la hay.
+double longitudFlector(const Modelo &m, int b)
+{
+    if (b <= m.geomBarra.elementos() && m.geomBarra(1, b) > 0) return m.geomBarra(1, b);
+    return longitudBarra(m, b);
+}
+
+} // namespace
+
+void dibujaAxiales(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salida salida)
+{
+    if (!v.hayTransformacion) return;
+    Trazado t(v, lienzo);
+    lienzo.anchoPluma(1);
+    const char sep = separador(m.comaDecimal);
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const double N1 = esfuerzoExtremo(m, 1, b);
+        const double N2 = esfuerzoExtremo(m, 4, b);
+        const double N = (N2 - N1) / 2;
+        Color colorBarra, colorTexto;
+        if (salida == Salida::Pantalla) {
+            colorBarra = N >= 0 ? colores::axilTraccion : colores::axilCompresion;
+            colorTexto = colorBarra;
+        } else {
+            colorBarra = N1 > 0 ? rgb(255, 0, 0) : N1 < 0 ? rgb(0, 128, 0) : rgb(255, 255, 0);
+            colorTexto = N2 > 0 ? rgb(0, 128, 0) : rgb(255, 0, 0);
+        }
+        const Extremos e = extremosBarra(m, b);
+        lienzo.colorPluma(colorBarra);
+        t.trazaLinea(e.x1, e.y1, e.x2, e.y2);
+
+        // Los dos extremos describen un axil constante: se escribe su valor.
+        const bool constante = (N1 > 0 && N2 < 0) || (N1 <= 0 && N2 >= 0);
+        const std::string texto =
+            constante ? formatear(N / m.factorFuerza, "0.00", sep) : std::string("Axil variable");
+        lienzo.colorPluma(colorTexto);
+        t.trazaCurrentX((e.x1 + e.x2) / 2);
+        t.trazaCurrentY((e.y1 + e.y2) / 2);
+        t.escribe(texto);
+    }
+}
+
+void dibujaCortante(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salida salida)
+{
+    if (!v.hayTransformacion) return;
+    Trazado t(v, lienzo);
+    lienzo.colorPluma(salida == Salida::Pantalla ? colores::cortante : rgb(255, 128, 0));
+    lienzo.anchoPluma(1);
+    const int nPuntos = puntosPorBarra(m);
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const Extremos e = extremosBarra(m, b);
+        const double L = longitudBarra(m, b);
+        if (!(L > 0)) continue;
+        const double c = (e.x2 - e.x1) / L;
+        const double s = (e.y2 - e.y1) / L;
+        const double nx = -s;  // normal izquierda
+        const double ny = c;
+        const double a = -esfuerzoExtremo(m, 2, b) * v.escalaCortante;
+        const double cc = esfuerzoExtremo(m, 5, b) * v.escalaCortante;
+        const double px = e.x1 + a * nx, py = e.y1 + a * ny;
+        const double qx = e.x2 + cc * nx, qy = e.y2 + cc * ny;
+        t.trazaLinea(e.x1, e.y1, px, py);
+        t.trazaLinea(px, py, qx, qy);
+        t.trazaLinea(qx, qy, e.x2, e.y2);
+        for (int j = 1; j <= nPuntos - 1; ++j) {
+            const double sj = j * L / nPuntos;
+            const double mj = a + (cc - a) * sj / L;
+            const double bx = e.x1 + sj * c;
+            const double by = e.y1 + sj * s;
+            t.trazaLinea(bx, by, bx + mj * nx, by + mj * ny);
+        }
+    }
+}
+
+void dibujaFlector(const EstadoVista &v, Modelo &m, Lienzo &lienzo, Salida salida)
+{
+    if (!v.hayTransformacion) return;
+    Trazado t(v, lienzo);
+    lienzo.colorPluma(salida == Salida::Pantalla ? colores::flector : rgb(192, 0, 0));
+    lienzo.anchoPluma(1);
+    const int nPuntos = puntosPorBarra(m);
+    const double k = v.escalaFlector;
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const double L = longitudFlector(m, b);
+        if (!(L > 0)) continue;
+        const ExtremosBarra ext = flechasBarra(m, b);
+        const Extremos e = extremosBarra(m, b);
+        const double c = ext.coseno;
+        const double s = ext.seno;
+        const double rx = s;  // normal derecha
+        const double ry = -c;
+        const double N1 = esfuerzoExtremo(m, 1, b);
+        const double V1 = esfuerzoExtremo(m, 2, b);
+        const double M1 = esfuerzoExtremo(m, 3, b);
+        const double V2 = esfuerzoExtremo(m, 5, b);
+        const auto momento = [&](double x) { return -(V1 + V2) * (x * x) / (2 * L) + V1 * x - M1; };
+
+        double ax = e.x1 + momento(0) * k * rx;
+        double ay = e.y1 + momento(0) * k * ry;
+        t.trazaLinea(e.x1, e.y1, ax, ay);
+        for (int j = 1; j <= nPuntos; ++j) {
+            const double sj = j * L / nPuntos;
+            double w = momento(sj);
+            if (m.tipoCalculo > 1 && j <= m.puntosBarra.tamano()) w = w - N1 * m.puntosBarra(j);
+            const double bx = e.x1 + sj * c;
+            const double by = e.y1 + sj * s;
+            const double px = bx + w * k * rx;
+            const double py = by + w * k * ry;
+            t.trazaLinea(ax, ay, px, py);
+            t.trazaLinea(bx, by, px, py);
+            ax = px;
+            ay = py;
+        }
+        t.trazaLinea(ax, ay, e.x2, e.y2);
+    }
+}
+
+void dibujaDeformadaReal(const EstadoVista &v, Modelo &m, Lienzo &lienzo, Salida salida)
+{
+    if (!v.hayTransformacion) return;
+    Trazado t(v, lienzo);
+    lienzo.colorPluma(salida == Salida::Pantalla ? colores::deformada : rgb(0, 128, 0));
+    lienzo.anchoPluma(1);
+    const int nPuntos = puntosPorBarra(m);
+    const double k = v.escalaDeformada;
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const ExtremosBarra ext = flechasBarra(m, b);
+        const Extremos e = extremosBarra(m, b);
+        const double ax = e.x1 + k * ext.u[0];
+        const double ay = e.y1 + k * ext.u[1];
+        const double bx = e.x2 + k * ext.u[3];
+        const double by = e.y2 + k * ext.u[4];
+        const double cx = bx - ax;
+        const double cy = by - ay;
+        const double lc = std::hypot(cx, cy);
+        const double ux = lc > 0 ? cx / lc : 0.0;
+        const double uy = lc > 0 ? cy / lc : 0.0;
+        double px = ax, py = ay;
+        for (int j = 1; j <= nPuntos; ++j) {
+            const double f = j <= m.puntosBarra.tamano() ? m.puntosBarra(j) : 0.0;
+            const double qx = ax + cx * j / nPuntos + k * f * (-uy);
+            const double qy = ay + cy * j / nPuntos + k * f * ux;
+            t.trazaLinea(px, py, qx, qy);
+            px = qx;
+            py = qy;
+        }
+    }
+}
+
+void ajustaEscalas(EstadoVista &v, Modelo &m)
+{
+    double mM = 0.000001;
+    double mV = 0.000001;
+    double mD = 0.001;
+    for (int b = 1; b <= m.nBarras; ++b) {
+        // El momento de segundo orden en el vano lee la tabla de estaciones de esta barra.
+        if (m.tipoCalculo > 1) flechasBarra(m, b);
+        double xm = 0;
+        const double vano = momentoMaximoBarra(m, b, xm);
+        mM = std::max({mM, std::abs(esfuerzoExtremo(m, 3, b)), std::abs(esfuerzoExtremo(m, 6, b)),
+                       std::abs(vano)});
+        mV = std::max({mV, std::abs(esfuerzoExtremo(m, 2, b)), std::abs(esfuerzoExtremo(m, 5, b))});
+        for (int extremo = 1; extremo <= 2; ++extremo) {
+            const int n = m.defBarra(extremo, b);
+            mD = std::max({mD, std::abs(desplazamientoNudo(m, 1, n)),
+                           std::abs(desplazamientoNudo(m, 2, n))});
+        }
+    }
+    if (!v.hayTransformacion) return;
+    const double alto = v.t.altoVisible;
+    if (mM > 0.000001) v.escalaFlector = alto / mM / 7;
+    if (mV > 0.000001) v.escalaCortante = alto / mV / 9;
+    if (mD > 0.001) v.escalaDeformada = alto / mD / 50;
+}
+
+// ---- Ventana de escalas --------------------------------------------------------------------
+
+double valorEscala(const EstadoVista &v, TipoEscala tipo)
+{
+    switch (tipo) {
+    case TipoEscala::Cargas: return v.escalaCargas;
+    case TipoEscala::Cortante: return v.escalaCortante;
+    case TipoEscala::Flector: return v.escalaFlector;
+    case TipoEscala::Deformada: return v.escalaDeformada;
+    }
+    return 0;
+}
+
+void fijarEscala(EstadoVista &v, TipoEscala tipo, double valor)
+{
+    switch (tipo) {
+    case TipoEscala::Cargas: v.escalaCargas = valor; break;
+    case TipoEscala::Cortante: v.escalaCortante = valor; break;
+    case TipoEscala::Flector: v.escalaFlector = valor; break;
+    case TipoEscala::Deformada: v.escalaDeformada = valor; break;
+    }
+}
+
+std::string textoEscala(double valor, bool comaDecimal)
+{
+    return formatear(valor, "0.00000", separador(comaDecimal));
+}
+
+namespace {
+
+double escalaPorDefecto(TipoEscala tipo)
+{
+    switch (tipo) {
+    case TipoEscala::Cargas: return 1.0;
+    case TipoEscala::Cortante: return 0.01;
+    case TipoEscala::Flector: return 0.00002;
+    case TipoEscala::Deformada: return 2.0;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string textoEscalaPorDefecto(TipoEscala tipo, bool comaDecimal)
+{
+    switch (tipo) {
+    case TipoEscala::Cargas: return "1";
+    case TipoEscala::Deformada: return "2";
+    case TipoEscala::Cortante:
+    case TipoEscala::Flector: return textoCorto(escalaPorDefecto(tipo), separador(comaDecimal));
+    }
+    return {};
+}
+
+std::optional<double> leerNumero(std::string_view texto, bool comaDecimal)
+{
+    const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
+    while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
+    while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
+    if (texto.empty()) return std::nullopt;
+
+    // Se normaliza a la forma de from_chars: signo, cifras, punto, exponente.
+    const char sep = separador(comaDecimal);
+    std::string s;
+    std::size_t i = 0;
+    if (texto[i] == '+' || texto[i] == '-') {
+        if (texto[i] == '-') s += '-';
+        ++i;
+    }
+    int cifras = 0;
+    bool haySeparador = false;
+    for (; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            s += c;
+            ++cifras;
+        } else if (c == sep && !haySeparador) {
+            s += '.';
+            haySeparador = true;
+        } else {
+            break;
+        }
+    }
+    if (cifras == 0) return std::nullopt;
+    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
+        s += 'e';
+        ++i;
+        if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) s += texto[i++];
+        int cifrasExp = 0;
+        for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
+            s += texto[i];
+            ++cifrasExp;
+        }
+        if (cifrasExp == 0) return std::nullopt;
+    }
+    if (i != texto.size()) return std::nullopt;
+
+    double valor = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), valor);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+CambioEscala cambioEscala(std::string_view texto, TipoEscala tipo, bool comaDecimal)
+{
+    if (const auto valor = leerNumero(texto, comaDecimal)) return {*valor, std::nullopt};
+    return {escalaPorDefecto(tipo), textoEscalaPorDefecto(tipo, comaDecimal)};
+}
+
+std::string pasoEscala(std::string_view texto, TipoEscala tipo, bool subir, bool comaDecimal)
+{
+    const double valor = leerNumero(texto, comaDecimal).value_or(escalaPorDefecto(tipo));
+    const double nuevo = valor * (subir ? 1.1 : 0.9);
+    const char *patron = subir && tipo == TipoEscala::Cortante ? "0.0000" : "0.00000";
+    return formatear(nuevo, patron, separador(comaDecimal));
+}
+
+} // namespace kesto
