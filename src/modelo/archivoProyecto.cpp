@@ -1,0 +1,558 @@
+// archivoProyecto.cpp — escritura y lectura del fichero de proyecto ".kesto".
+#include "modelo/archivoProyecto.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+#include "comun/avisos.h"
+#include "comun/formato.h"
+#include "comun/texto.h"
+#include "modelo/modelo.h"
+
+namespace kesto {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *kEtiqueta = "2D-Corvel";
+constexpr const char *kFinFichero = "End of File";
+constexpr int kVersionFichero = 2006;
+// Tamaño máximo de fichero que se lee entero en memoria.
+constexpr std::uintmax_t kMaxBytesFichero = std::uintmax_t{1} << 30;
+
+// ---------------------------------------------------------------------------------------------
+// Escritura
+
+class Escritor {
+public:
+    void texto(const std::string &utf8)
+    {
+        // El formato no tiene escape: las comillas pasan a apóstrofo y los saltos de línea a blanco.
+        std::string limpio = utf8;
+        for (char &c : limpio) {
+            if (c == '"') c = '\'';
+            if (c == '\r' || c == '\n') c = ' ';
+        }
+        salida_ += '"';
+        salida_ += utf8ACp1252(limpio);
+        salida_ += "\"\r\n";
+    }
+    void entero(std::int64_t v)
+    {
+        salida_ += std::to_string(v);
+        salida_ += "\r\n";
+    }
+    void numero(double v)
+    {
+        if (!std::isfinite(v)) noFinito_ = true;
+        salida_ += textoCorto(v, '.');
+        salida_ += "\r\n";
+    }
+    bool hayNoFinito() const { return noFinito_; }
+    std::string &salida() { return salida_; }
+
+private:
+    std::string salida_;
+    bool noFinito_ = false;
+};
+
+// Cada recuento cabe en su matriz, para no leer fuera de ellas al escribir.
+bool modeloCoherente(const Modelo &m)
+{
+    const int n = m.nNudos, b = m.nBarras, s = m.nSecciones;
+    if (n < 0 || b < 0 || s < 0) return false;
+    if (m.coordNudo.componentes() < 2 || m.coordNudo.elementos() < n) return false;
+    if (m.coefHipotesis.tamano() < kHipotesis) return false;
+    if (m.cargaNudoHip.hipotesis() < kHipotesis || m.cargaNudoHip.componentes() < 3 ||
+        m.cargaNudoHip.elementos() < n)
+        return false;
+    if (m.apoyoNudo.componentes() < 3 || m.apoyoNudo.elementos() < n) return false;
+    if (b > 0) {
+        if (m.defBarra.componentes() < 6 || m.defBarra.elementos() < b) return false;
+        if (m.cargaBarraHip.hipotesis() < kHipotesis || m.cargaBarraHip.componentes() < 3 ||
+            m.cargaBarraHip.elementos() < b)
+            return false;
+        if (m.hayGeomBarra > 0 && (m.geomBarra.componentes() < 5 || m.geomBarra.elementos() < b))
+            return false;
+    }
+    if (s > 0) {
+        if (m.propSeccion.componentes() < kPropiedadesSeccion || m.propSeccion.elementos() < s)
+            return false;
+        if (m.nombreSeccion.tamano() < s) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lectura
+
+// El fichero termina antes de haber leído todos los datos.
+struct FinPrematuro {};
+// Cualquier otro error de lectura (un dato que no es un número, un recuento negativo, ...).
+struct ErrorDeLectura {};
+// Fichero o recuento de nudos que el programa no puede tener en memoria.
+struct DemasiadoGrande {};
+
+class Lector {
+public:
+    explicit Lector(std::string_view contenido)
+    {
+        std::size_t inicio = 0;
+        while (inicio < contenido.size()) {
+            std::size_t fin = contenido.find('\n', inicio);
+            if (fin == std::string_view::npos) fin = contenido.size();
+            std::string_view linea = contenido.substr(inicio, fin - inicio);
+            if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+            lineas_.push_back(linea);
+            inicio = fin + 1;
+        }
+    }
+
+    // Líneas que quedan por leer.
+    std::int64_t quedan() const { return static_cast<std::int64_t>(lineas_.size() - siguiente_); }
+
+    // Texto sin las comillas que lo encierran, en UTF-8.
+    std::string texto() { return cp1252AUtf8(sinComillas(campo())); }
+
+    // Texto tal como está en el fichero, sin comillas y sin convertir.
+    std::string_view textoCrudo() { return sinComillas(campo()); }
+
+    double numero()
+    {
+        std::string_view c = campo();
+        while (!c.empty() && (c.front() == ' ' || c.front() == '\t')) c.remove_prefix(1);
+        while (!c.empty() && (c.back() == ' ' || c.back() == '\t')) c.remove_suffix(1);
+        const std::size_t antes = c.size();
+        if (!c.empty() && c.front() == '+') c.remove_prefix(1);
+        if (c.empty() || c.front() == '+' || (c.size() < antes && c.front() == '-'))
+            throw ErrorDeLectura{};
+        double v = 0.0;
+        const auto [fin, ec] = std::from_chars(c.data(), c.data() + c.size(), v);
+        if (ec != std::errc{} || fin != c.data() + c.size() || !std::isfinite(v))
+            throw ErrorDeLectura{};
+        return v;
+    }
+
+    std::int32_t entero()
+    {
+        const double v = numero();
+        if (v != std::trunc(v) || v < std::numeric_limits<std::int32_t>::min() ||
+            v > std::numeric_limits<std::int32_t>::max())
+            throw ErrorDeLectura{};
+        return static_cast<std::int32_t>(v);
+    }
+
+    // Un recuento no negativo para el que el resto del fichero tiene al menos
+    // lineasPorElemento · recuento + lineasFijas líneas.
+    int recuento(std::int64_t lineasPorElemento, std::int64_t lineasFijas)
+    {
+        const std::int32_t n = entero();
+        if (n < 0) throw ErrorDeLectura{};
+        if (lineasPorElemento * n + lineasFijas > quedan()) throw FinPrematuro{};
+        return n;
+    }
+
+private:
+    std::string_view campo()
+    {
+        if (siguiente_ >= lineas_.size()) throw FinPrematuro{};
+        return lineas_[siguiente_++];
+    }
+
+    static std::string_view sinComillas(std::string_view c)
+    {
+        if (c.size() >= 2 && c.front() == '"' && c.back() == '"') return c.substr(1, c.size() - 2);
+        return c;
+    }
+
+    std::vector<std::string_view> lineas_;
+    std::size_t siguiente_ = 0;
+};
+
+// Número con el que empiezan los cuatro últimos caracteres de la etiqueta; 0 si no empiezan
+// por una cifra, un signo o un punto.
+double numeroFinalEtiqueta(std::string_view etiqueta)
+{
+    const std::string_view cola = etiqueta.size() > 4 ? etiqueta.substr(etiqueta.size() - 4) : etiqueta;
+    std::size_t i = 0;
+    std::string numero;
+    if (i < cola.size() && (cola[i] == '+' || cola[i] == '-')) numero.push_back(cola[i++]);
+    bool cifras = false;
+    while (i < cola.size() && cola[i] >= '0' && cola[i] <= '9') {
+        numero.push_back(cola[i++]);
+        cifras = true;
+    }
+    if (i < cola.size() && cola[i] == '.') {
+        numero.push_back(cola[i++]);
+        while (i < cola.size() && cola[i] >= '0' && cola[i] <= '9') {
+            numero.push_back(cola[i++]);
+            cifras = true;
+        }
+    }
+    if (!cifras) return 0.0;
+    if (i + 1 < cola.size() && (cola[i] == 'E' || cola[i] == 'e')) {
+        std::size_t j = i + 1;
+        std::string exponente = "e";
+        if (j < cola.size() && (cola[j] == '+' || cola[j] == '-')) exponente.push_back(cola[j++]);
+        const std::size_t inicioCifras = j;
+        while (j < cola.size() && cola[j] >= '0' && cola[j] <= '9') exponente.push_back(cola[j++]);
+        if (j > inicioCifras) numero += exponente;
+    }
+    return std::strtod(numero.c_str(), nullptr);
+}
+
+enum class Etiqueta { Aceptada, Anterior, Posterior };
+
+Etiqueta comprobarEtiqueta(std::string_view etiqueta)
+{
+    if (etiqueta.size() >= 6 && etiqueta.substr(etiqueta.size() - 6) == "Corvel")
+        return Etiqueta::Aceptada;
+    const double version = numeroFinalEtiqueta(etiqueta);
+    if (version == kVersionFichero) return Etiqueta::Aceptada;
+    return version > kVersionFichero ? Etiqueta::Posterior : Etiqueta::Anterior;
+}
+
+// Lee los datos del fichero sobre m, que parte de una copia del modelo en memoria.
+// Devuelve false si la etiqueta es de una versión posterior (lectura rechazada).
+bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
+{
+    // 1. Etiqueta
+    switch (comprobarEtiqueta(lee.textoCrudo())) {
+    case Etiqueta::Aceptada: break;
+    case Etiqueta::Posterior:
+        avisos.mensaje(std::string(kMsgVersionDistinta) + kMsgVersionNoCompatible, kTituloPrograma,
+                       Icono::Ninguno);
+        return false;
+    case Etiqueta::Anterior:
+        avisos.mensaje(std::string(kMsgVersionDistinta) + kMsgVersionPuedeQueNo, kTituloPrograma,
+                       Icono::Ninguno);
+        break;
+    }
+
+    // 2. Unidades; los ficheros anteriores a las unidades traen factores nulos.
+    m.factorFuerza = lee.numero();
+    m.factorLongitud = lee.numero();
+    m.unidadFuerza = lee.texto();
+    m.unidadLongitud = lee.texto();
+    if (m.factorFuerza == 0.0 || m.factorLongitud == 0.0) {
+        m.unidadFuerza = "kp";
+        m.unidadLongitud = "cm";
+        m.factorFuerza = kFactorKp;
+        m.factorLongitud = kFactorCm;
+    }
+
+    // 3. Recuentos (comprobados contra las líneas que quedan antes de reservar nada), nudos y
+    // coeficientes. Tras los recuentos quedan al menos 35·n + 36·b + 14 líneas.
+    const std::int32_t nNudos = lee.entero();
+    const std::int32_t nBarras = lee.entero();
+    if (nNudos < 0 || nBarras < 0) throw ErrorDeLectura{};
+    if (35 * std::int64_t{nNudos} + 36 * std::int64_t{nBarras} + 14 > lee.quedan())
+        throw FinPrematuro{};
+    if (nNudos > kMaxNudosFichero) throw DemasiadoGrande{};
+    const int n = nNudos;
+    const int b = nBarras;
+    m.nNudos = n;
+    m.nBarras = b;
+    m.coordNudo.recrear(2, n);
+    m.nudoSel.recrear(n);
+    m.apoyoNudo.recrear(3, n);
+    m.nNudosSel = 0;
+    for (int i = 1; i <= n; ++i) {
+        m.coordNudo(1, i) = lee.numero();
+        m.coordNudo(2, i) = lee.numero();
+    }
+    m.coefHipotesis.recrear(kHipotesis);
+    for (int h = 1; h <= kHipotesis; ++h) m.coefHipotesis(h) = lee.numero();
+
+    // 4. Barras y sus cargas
+    if (b > 0) {
+        m.defBarra.recrear(6, b);
+        for (int j = 1; j <= b; ++j)
+            for (int r = 1; r <= 6; ++r) m.defBarra(r, j) = lee.entero();
+        m.cargaBarraHip.recrear(kHipotesis, 3, b);
+        for (int j = 1; j <= b; ++j)
+            for (int c = 1; c <= 3; ++c)
+                for (int h = 1; h <= kHipotesis; ++h) m.cargaBarraHip(h, c, j) = lee.numero();
+        m.barraSel.recrear(b);
+        m.nBarrasSel = 0;
+        m.esfExtremo.recrear(6, b);
+        m.resRotula.recrear(2, b);
+    }
+
+    // 5. Cargas y apoyos de los nudos
+    m.cargaNudoHip.recrear(kHipotesis, 3, n);
+    for (int i = 1; i <= n; ++i)
+        for (int c = 1; c <= 3; ++c)
+            for (int h = 1; h <= kHipotesis; ++h) m.cargaNudoHip(h, c, i) = lee.numero();
+    for (int i = 1; i <= n; ++i)
+        for (int r = 1; r <= 3; ++r) m.apoyoNudo(r, i) = lee.entero();
+    m.gdlNudo.recrear(3, n);
+    m.despNudo.recrear(3, n);
+
+    // 6. Secciones: tras el recuento quedan al menos 21·s + 3 líneas.
+    const int s = lee.recuento(21, 3);
+    m.nSecciones = s;
+    if (s > 0) {
+        m.propSeccion.recrear(kPropiedadesSeccion, s);
+        for (int t = 1; t <= s; ++t)
+            for (int k = 1; k <= kPropiedadesSeccion; ++k) m.propSeccion(k, t) = lee.numero();
+        m.nombreSeccion.recrear(s);
+        for (int t = 1; t <= s; ++t) m.nombreSeccion(t) = lee.texto();
+    }
+    if (m.seccionActiva > s) m.seccionActiva = 0;
+
+    // 7. Geometría de las barras
+    m.hayGeomBarra = lee.entero();
+    if (m.hayGeomBarra > 0) {
+        if (5 * std::int64_t{b} + 2 > lee.quedan()) throw FinPrematuro{};
+        m.geomBarra.recrear(5, b);
+        for (int j = 1; j <= b; ++j)
+            for (int k = 1; k <= 5; ++k) m.geomBarra(k, j) = lee.numero();
+    } else if (b > 0) {
+        m.geomBarra.recrear(5, b);
+    }
+
+    // 8. Carátula y marca final
+    m.textoCaratula = lee.texto();
+    lee.textoCrudo();
+
+    // Los números de nudo y de sección de las barras indexan otras matrices.
+    for (int j = 1; j <= b; ++j) {
+        for (int r = 1; r <= 2; ++r)
+            if (m.defBarra(r, j) < 1 || m.defBarra(r, j) > n) throw ErrorDeLectura{};
+        for (int r : {3, 6})
+            if (m.defBarra(r, j) < 0 || m.defBarra(r, j) > s) throw ErrorDeLectura{};
+    }
+    return true;
+}
+
+// Lee el fichero entero; nullopt si no es un fichero normal o no puede leerse.
+std::optional<std::string> leerContenido(const fs::path &ruta)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(ruta, ec)) return std::nullopt;
+    const std::uintmax_t tamano = fs::file_size(ruta, ec);
+    if (ec) return std::nullopt;
+    if (tamano > kMaxBytesFichero) throw DemasiadoGrande{};
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string contenido(static_cast<std::size_t>(tamano), '\0');
+    f.read(contenido.data(), static_cast<std::streamsize>(tamano));
+    if (f.bad()) return std::nullopt;
+    contenido.resize(static_cast<std::size_t>(f.gcount()));
+    return contenido;
+}
+
+std::string mensajeGuardado(ErrorGuardado e, const std::string &ruta)
+{
+    std::string t = "No se ha podido guardar el fichero " + ruta;
+    switch (e) {
+    case ErrorGuardado::SinPermiso: return t + ": la carpeta o el fichero están protegidos contra escritura.";
+    case ErrorGuardado::RutaNoValida: return t + ": la carpeta no existe.";
+    case ErrorGuardado::ValorNoNumerico: return t + ": el modelo contiene valores no numéricos.";
+    case ErrorGuardado::ModeloIncoherente: return t + ": los datos del modelo no son coherentes.";
+    case ErrorGuardado::Escritura:
+    case ErrorGuardado::Ninguno: break;
+    }
+    return t + ".";
+}
+
+ErrorGuardado errorDeErrno(int e)
+{
+    switch (e) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return ErrorGuardado::SinPermiso;
+    case ENOENT:
+    case ENOTDIR: return ErrorGuardado::RutaNoValida;
+    default: return ErrorGuardado::Escritura;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> textoFicheroProyecto(const Modelo &m, ErrorGuardado *error)
+{
+    auto fallo = [&](ErrorGuardado e) -> std::optional<std::string> {
+        if (error) *error = e;
+        return std::nullopt;
+    };
+    if (!modeloCoherente(m)) return fallo(ErrorGuardado::ModeloIncoherente);
+    const int n = m.nNudos, b = m.nBarras, s = m.nSecciones;
+    Escritor w;
+    w.texto(kEtiqueta);
+    w.numero(m.factorFuerza);
+    w.numero(m.factorLongitud);
+    w.texto(m.unidadFuerza);
+    w.texto(m.unidadLongitud);
+    w.entero(n);
+    w.entero(b);
+    for (int i = 1; i <= n; ++i) {
+        w.numero(m.coordNudo(1, i));
+        w.numero(m.coordNudo(2, i));
+    }
+    for (int h = 1; h <= kHipotesis; ++h) w.numero(m.coefHipotesis(h));
+    for (int j = 1; j <= b; ++j)
+        for (int r = 1; r <= 6; ++r) w.entero(m.defBarra(r, j));
+    for (int j = 1; j <= b; ++j)
+        for (int c = 1; c <= 3; ++c)
+            for (int h = 1; h <= kHipotesis; ++h) w.numero(m.cargaBarraHip(h, c, j));
+    for (int i = 1; i <= n; ++i)
+        for (int c = 1; c <= 3; ++c)
+            for (int h = 1; h <= kHipotesis; ++h) w.numero(m.cargaNudoHip(h, c, i));
+    for (int i = 1; i <= n; ++i)
+        for (int r = 1; r <= 3; ++r) w.entero(m.apoyoNudo(r, i));
+    w.entero(s);
+    for (int t = 1; t <= s; ++t)
+        for (int k = 1; k <= kPropiedadesSeccion; ++k) w.numero(m.propSeccion(k, t));
+    for (int t = 1; t <= s; ++t) w.texto(m.nombreSeccion(t));
+    w.entero(m.hayGeomBarra);
+    if (m.hayGeomBarra > 0)
+        for (int j = 1; j <= b; ++j)
+            for (int k = 1; k <= 5; ++k) w.numero(m.geomBarra(k, j));
+    w.texto(m.textoCaratula);
+    w.texto(kFinFichero);
+    if (w.hayNoFinito()) return fallo(ErrorGuardado::ValorNoNumerico);
+    if (error) *error = ErrorGuardado::Ninguno;
+    return std::move(w.salida());
+}
+
+ErrorGuardado escribirFicheroProyecto(const Modelo &m, const std::string &ruta)
+{
+    ErrorGuardado error = ErrorGuardado::Ninguno;
+    const std::optional<std::string> contenido = textoFicheroProyecto(m, &error);
+    if (!contenido) return error;
+
+    const fs::path destino(ruta);
+    // Temporal en la misma carpeta, creado en exclusiva para no pisar nada.
+    std::FILE *f = nullptr;
+    fs::path temporal;
+    int errorApertura = 0;
+    for (int k = 0; k < 100 && f == nullptr; ++k) {
+        temporal = destino;
+        temporal += ".tmp" + std::to_string(k);
+        errno = 0;
+        f = std::fopen(temporal.string().c_str(), "wbx");
+        errorApertura = errno;
+        if (f == nullptr && errorApertura != EEXIST) break;
+    }
+    if (f == nullptr) return errorDeErrno(errorApertura);
+
+    bool bien = std::fwrite(contenido->data(), 1, contenido->size(), f) == contenido->size();
+    bien = std::fflush(f) == 0 && bien;
+#if defined(__unix__) || defined(__APPLE__)
+    bien = ::fsync(::fileno(f)) == 0 && bien;
+#endif
+    const int errorEscritura = errno;
+    bien = std::fclose(f) == 0 && bien;
+    std::error_code ec;
+    if (!bien) {
+        fs::remove(temporal, ec);
+        return errorDeErrno(errorEscritura);
+    }
+    fs::rename(temporal, destino, ec);
+    if (ec) {
+        std::error_code ec2;
+        fs::remove(temporal, ec2);
+        return errorDeErrno(ec.value());
+    }
+    return ErrorGuardado::Ninguno;
+}
+
+std::string rutaFicheroProyecto(const Modelo &m)
+{
+    return (fs::path(m.rutaProyecto) / (m.nombreProyecto + ".kesto")).string();
+}
+
+bool guardarProyectoEn(const Modelo &m, const std::string &ruta, Avisos &avisos)
+{
+    if (m.nNudos < 2 || m.nBarras == 0) {
+        avisos.mensaje(kMsgSinBarras, kTituloGeometria, Icono::Informacion);
+        return false;
+    }
+    const ErrorGuardado e = escribirFicheroProyecto(m, ruta);
+    if (e == ErrorGuardado::Ninguno) return true;
+    avisos.mensaje(mensajeGuardado(e, ruta), kTituloGuardar, Icono::Aviso);
+    return false;
+}
+
+bool saveFile(const Modelo &m, Avisos &avisos)
+{
+    return guardarProyectoEn(m, rutaFicheroProyecto(m), avisos);
+}
+
+bool cargarFichero(Modelo &m, const std::string &ruta, const std::string &carpeta,
+                   const std::string &nombre, Avisos &avisos)
+{
+    m.rutaProyecto = carpeta;
+    m.nombreProyecto = nombre;
+    m.hayResultados = 0;
+    auto fallo = [&m]() {
+        m.rutaProyecto.clear();
+        m.nombreProyecto.clear();
+        return false;
+    };
+
+    std::error_code ec;
+    if (!fs::exists(fs::path(ruta), ec)) {
+        avisos.mensaje(kMsgNoExiste, kTituloAbrir, Icono::Aviso);
+        return fallo();
+    }
+    try {
+        const std::optional<std::string> contenido = leerContenido(fs::path(ruta));
+        if (!contenido) return fallo();
+        Lector lee(*contenido);
+        Modelo nuevo = m;
+        if (!leerDatos(lee, nuevo, avisos)) return fallo();
+        // 9. Tablas derivadas
+        combinarCargas(nuevo);
+        reconstruirIncidencia(nuevo);
+        m = std::move(nuevo);
+        return true;
+    } catch (const FinPrematuro &) {
+        avisos.mensaje(kMsgFicheroIncorrecto, kTituloAbrir, Icono::Aviso);
+        m.nNudos = 0;
+        m.nBarras = 0;
+        m.nNudosSel = 0;
+        m.nBarrasSel = 0;
+        return fallo();
+    } catch (const DemasiadoGrande &) {
+        avisos.mensaje("El fichero indicado es demasiado grande para este programa (como mucho " +
+                           std::to_string(kMaxNudosFichero) + " nudos)",
+                       kTituloAbrir, Icono::Aviso);
+        return fallo();
+    } catch (const ErrorDeLectura &) {
+        return fallo();
+    } catch (const std::bad_alloc &) {
+        avisos.mensaje("No hay memoria suficiente para leer el fichero indicado", kTituloAbrir,
+                       Icono::Aviso);
+        return fallo();
+    }
+}
+
+bool abrirProyecto(Modelo &m, const std::string &rutaFichero, Avisos &avisos)
+{
+    const fs::path ruta(rutaFichero);
+    std::error_code ec;
+    fs::path absoluta = fs::absolute(ruta, ec);
+    if (ec) absoluta = ruta;
+    return cargarFichero(m, rutaFichero, absoluta.parent_path().string(), ruta.stem().string(),
+                         avisos);
+}
+
+} // namespace kesto
