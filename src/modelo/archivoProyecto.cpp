@@ -1,6 +1,7 @@
 // archivoProyecto.cpp — escritura y lectura del fichero de proyecto ".kesto".
 #include "modelo/archivoProyecto.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -33,7 +33,7 @@ constexpr const char *kEtiqueta = "2D-Corvel";
 constexpr const char *kFinFichero = "End of File";
 constexpr int kVersionFichero = 2006;
 // Tamaño máximo de fichero que se lee entero en memoria.
-constexpr std::uintmax_t kMaxBytesFichero = std::uintmax_t{1} << 30;
+constexpr std::uintmax_t kMaxBytesFichero = std::uintmax_t{256} << 20;
 
 // ---------------------------------------------------------------------------------------------
 // Escritura
@@ -110,21 +110,15 @@ struct DemasiadoGrande {};
 
 class Lector {
 public:
-    explicit Lector(std::string_view contenido)
+    explicit Lector(std::string_view contenido) : contenido_(contenido)
     {
-        std::size_t inicio = 0;
-        while (inicio < contenido.size()) {
-            std::size_t fin = contenido.find('\n', inicio);
-            if (fin == std::string_view::npos) fin = contenido.size();
-            std::string_view linea = contenido.substr(inicio, fin - inicio);
-            if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-            lineas_.push_back(linea);
-            inicio = fin + 1;
-        }
+        totalLineas_ = static_cast<std::int64_t>(
+            std::count(contenido.begin(), contenido.end(), '\n'));
+        if (!contenido.empty() && contenido.back() != '\n') ++totalLineas_;
     }
 
     // Líneas que quedan por leer.
-    std::int64_t quedan() const { return static_cast<std::int64_t>(lineas_.size() - siguiente_); }
+    std::int64_t quedan() const { return totalLineas_ - leidas_; }
 
     // Texto sin las comillas que lo encierran, en UTF-8.
     std::string texto() { return cp1252AUtf8(sinComillas(campo())); }
@@ -170,8 +164,14 @@ public:
 private:
     std::string_view campo()
     {
-        if (siguiente_ >= lineas_.size()) throw FinPrematuro{};
-        return lineas_[siguiente_++];
+        if (posicion_ >= contenido_.size()) throw FinPrematuro{};
+        std::size_t fin = contenido_.find('\n', posicion_);
+        if (fin == std::string_view::npos) fin = contenido_.size();
+        std::string_view linea = contenido_.substr(posicion_, fin - posicion_);
+        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+        posicion_ = fin + 1;
+        ++leidas_;
+        return linea;
     }
 
     static std::string_view sinComillas(std::string_view c)
@@ -180,8 +180,10 @@ private:
         return c;
     }
 
-    std::vector<std::string_view> lineas_;
-    std::size_t siguiente_ = 0;
+    std::string_view contenido_;
+    std::size_t posicion_ = 0;
+    std::int64_t totalLineas_ = 0;
+    std::int64_t leidas_ = 0;
 };
 
 // Número con el que empiezan los cuatro últimos caracteres de la etiqueta; 0 si no empiezan
