@@ -1,0 +1,325 @@
+// Pruebas de los diagramas de resultados, del ajuste automático de escalas y de las reglas de las
+// cajas de la ventana de escalas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculo/fabricaModelos.h"
+#include "calculo/leyesBarra.h"
+#include "interfaz/diagramas.h"
+#include "interfaz/vista.h"
+#include "modelo/modelo.h"
+
+using namespace kesto;
+using kesto::pruebas::FabricaModelo;
+using Tipo = LienzoGrabado::Tipo;
+using Primitiva = LienzoGrabado::Primitiva;
+
+namespace {
+
+struct Punto {
+    double x, y;
+};
+
+// Extremos de una línea grabada, devueltos al mundo.
+std::pair<Punto, Punto> enMundo(const EstadoVista &v, const Primitiva &p)
+{
+    return {{cambioX(v, p.u1), cambioY(v, p.v1)}, {cambioX(v, p.u2), cambioY(v, p.v2)}};
+}
+
+void esperaPunto(Punto p, double x, double y, const std::string &que, double tol = 1e-7)
+{
+    EXPECT_NEAR(p.x, x, tol) << que;
+    EXPECT_NEAR(p.y, y, tol) << que;
+}
+
+EstadoVista vistaDe(Lienzo &l, double sup, double izq, double ancho, double alto)
+{
+    EstadoVista v;
+    fijarVistaActual(v, sup, izq, ancho, alto);
+    escalaFondo(v, l);
+    return v;
+}
+
+// Viga de (0, 0) a (1000, 0) con sus esfuerzos de extremo.
+Modelo viga(const double (&e)[6], double x2 = 1000, double y2 = 0)
+{
+    FabricaModelo f;
+    const int s = f.seccion(2.1e6, 50, 8000);
+    const int a = f.nudo(0, 0);
+    const int b = f.nudo(x2, y2);
+    f.barra(a, b, s);
+    Modelo m = f.construir();
+    kesto::pruebas::prepararResultados(m);
+    for (int k = 1; k <= 6; ++k) m.esfExtremo(k, 1) = e[k - 1];
+    m.geomBarra(1, 1) = std::hypot(x2, y2);
+    m.hayResultados = 1;
+    return m;
+}
+
+} // namespace
+
+TEST(DibujaAxiales, ValorConstanteOAxilVariable)
+{
+    struct Caso {
+        double N1, N2;
+        bool coma;
+        const char *texto;
+        Color color;
+    } casos[] = {
+        {-50, 50, false, "0.49", colores::axilTraccion},     // tracción constante en kN
+        {-50, 50, true, "0,49", colores::axilTraccion},
+        {50, -50, false, "-0.49", colores::axilCompresion},  // compresión constante
+        {10, 30, false, "Axil variable", colores::axilTraccion},
+        {30, 10, false, "Axil variable", colores::axilCompresion},
+        {0, 0, false, "0.00", colores::axilTraccion},
+    };
+    for (const auto &c : casos) {
+        Modelo m = viga({c.N1, 0, 0, c.N2, 0, 0});
+        m.unidadFuerza = "kN";
+        m.factorFuerza = kFactorKN;
+        m.comaDecimal = c.coma;
+        LienzoGrabado l;
+        const EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
+        dibujaAxiales(v, m, l);
+        const auto lineas = l.deTipo(Tipo::Linea);
+        const auto textos = l.deTipo(Tipo::Texto);
+        ASSERT_EQ(lineas.size(), 1u);
+        ASSERT_EQ(textos.size(), 1u);
+        EXPECT_EQ(lineas[0].color, c.color) << c.texto;
+        EXPECT_EQ(lineas[0].ancho, 1);
+        esperaPunto(enMundo(v, lineas[0]).first, 0, 0, c.texto);
+        esperaPunto(enMundo(v, lineas[0]).second, 1000, 0, c.texto);
+        EXPECT_EQ(textos[0].texto, c.texto);
+        EXPECT_EQ(textos[0].color, c.color);
+        esperaPunto({cambioX(v, textos[0].u1), cambioY(v, textos[0].v1)}, 500, 0, c.texto);
+    }
+}
+
+TEST(DibujaAxiales, ColoresDeImpresora)
+{
+    Modelo m = viga({-50, 0, 0, 50, 0, 0});
+    LienzoGrabado l;
+    const EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
+    dibujaAxiales(v, m, l, Salida::Impresora);
+    EXPECT_EQ(l.deTipo(Tipo::Linea)[0].color, rgb(0, 128, 0));
+    EXPECT_EQ(l.deTipo(Tipo::Texto)[0].color, rgb(0, 128, 0));
+}
+
+TEST(DibujaFlector, ParabolaDeLaVigaDe1000cm)
+{
+    // V1 = V2 = 500 kp, M1 = M2 = 0: M(s) = 500 s − s²/2, máximo 125000 kp·cm en el centro.
+    Modelo m = viga({0, 500, 0, 0, 500, 0});
+    LienzoGrabado l;
+    EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
+    v.escalaFlector = 0.001;
+    dibujaFlector(v, m, l);
+
+    const auto lineas = l.deTipo(Tipo::Linea);
+    ASSERT_EQ(lineas.size(), 1u + 2u * 20u + 1u);
+    for (const auto &p : lineas) EXPECT_EQ(p.color, colores::flector);
+    esperaPunto(enMundo(v, lineas[0]).first, 0, 0, "inicio");
+    esperaPunto(enMundo(v, lineas[0]).second, 0, 0, "M(0) = 0");
+    int ordenadas = 0;
+    for (int j = 1; j <= 20; ++j) {
+        const double s = j * 1000.0 / 20;
+        const double y = -(500 * s - s * s / 2) * 0.001;  // positivo, por debajo de la barra
+        const auto tramo = enMundo(v, lineas[2 * j - 1]);
+        const auto ordenada = enMundo(v, lineas[2 * j]);
+        esperaPunto(tramo.second, s, y, "tramo " + std::to_string(j));
+        esperaPunto(ordenada.first, s, 0, "ordenada " + std::to_string(j));
+        esperaPunto(ordenada.second, s, y, "ordenada " + std::to_string(j));
+        ++ordenadas;
+    }
+    EXPECT_EQ(ordenadas, 20);
+    esperaPunto(enMundo(v, lineas[20]).second, 500, -125, "centro");
+    esperaPunto(enMundo(v, lineas.back()).second, 1000, 0, "cierre");
+}
+
+TEST(DibujaFlector, SegundoOrdenSumaAxilPorFlecha)
+{
+    // Voladizo inclinado con giro en su extremo: flechas distintas de cero en las estaciones.
+    Modelo m = viga({-2000, 300, -50000, 2000, -300, 20000}, 600, 800);
+    m.despNudo(3, 2) = 0.01;
+    m.tipoCalculo = 2;
+    LienzoGrabado l;
+    EstadoVista v = vistaDe(l, 1000, 0, 1000, 1000);
+    v.escalaFlector = 0.002;
+    dibujaFlector(v, m, l);
+
+    Modelo copia = m;
+    const ExtremosBarra ext = flechasBarra(copia, 1);
+    ASSERT_NE(copia.puntosBarra(10), 0.0);
+    const auto lineas = l.deTipo(Tipo::Linea);
+    ASSERT_EQ(lineas.size(), 42u);
+    for (int j : {5, 10, 15}) {
+        const double L = 1000, s = j * L / 20;
+        const double M = -(300 - 300) * s * s / (2 * L) + 300 * s + 50000;
+        const double w = M - (-2000) * copia.puntosBarra(j);
+        // Por la derecha de la barra: normal (sen, −cos).
+        const double x = s * ext.coseno + w * 0.002 * ext.seno;
+        const double y = s * ext.seno - w * 0.002 * ext.coseno;
+        esperaPunto(enMundo(v, lineas[2 * j]).second, x, y, "estación " + std::to_string(j), 1e-6);
+    }
+}
+
+TEST(DibujaCortante, RectaDeAbajoArribaConDiecinueveOrdenadas)
+{
+    Modelo m = viga({0, 500, 0, 0, 500, 0});
+    LienzoGrabado l;
+    EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
+    v.escalaCortante = 0.1;
+    dibujaCortante(v, m, l);
+    const auto lineas = l.deTipo(Tipo::Linea);
+    ASSERT_EQ(lineas.size(), 3u + 19u);
+    for (const auto &p : lineas) EXPECT_EQ(p.color, colores::cortante);
+    // 500 × escala por debajo del nudo inicial, 500 × escala por encima del final.
+    esperaPunto(enMundo(v, lineas[0]).second, 0, -50, "P");
+    esperaPunto(enMundo(v, lineas[1]).second, 1000, 50, "Q");
+    esperaPunto(enMundo(v, lineas[2]).second, 1000, 0, "final");
+    for (int j = 1; j <= 19; ++j) {
+        const auto o = enMundo(v, lineas[2 + j]);
+        esperaPunto(o.first, 50.0 * j, 0, "pie " + std::to_string(j));
+        esperaPunto(o.second, 50.0 * j, -50 + 100.0 * j / 20, "ordenada " + std::to_string(j));
+    }
+}
+
+TEST(DibujaDeformada, CuerdaDesplazadaYFlechaEscalada)
+{
+    Modelo m = viga({0, 0, 0, 0, 0, 0});
+    // Traslación pura: recta desplazada k veces.
+    m.despNudo(1, 1) = m.despNudo(1, 2) = 1;
+    m.despNudo(2, 1) = m.despNudo(2, 2) = 2;
+    LienzoGrabado l;
+    EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
+    v.escalaDeformada = 10;
+    dibujaDeformadaReal(v, m, l);
+    auto lineas = l.deTipo(Tipo::Linea);
+    ASSERT_EQ(lineas.size(), 20u);
+    for (const auto &p : lineas) EXPECT_EQ(p.color, colores::deformada);
+    esperaPunto(enMundo(v, lineas[0]).first, 10, 20, "A'");
+    for (int j = 1; j <= 20; ++j)
+        esperaPunto(enMundo(v, lineas[j - 1]).second, 10 + 50.0 * j, 20, std::to_string(j));
+
+    // Con giro en el extremo la estación 10 se separa de la cuerda k veces su flecha.
+    m.despNudo(3, 2) = 0.002;
+    Modelo copia = m;
+    flechasBarra(copia, 1);
+    l.vaciar();
+    dibujaDeformadaReal(v, m, l);
+    lineas = l.deTipo(Tipo::Linea);
+    esperaPunto(enMundo(v, lineas[9]).second, 510, 20 + 10 * copia.puntosBarra(10), "estación 10");
+    esperaPunto(enMundo(v, lineas[19]).second, 1010, 20, "B'");
+}
+
+TEST(AjustaEscalas, SegunElMayorMomentoCortanteYDesplazamiento)
+{
+    // Momento en el vano mayor que en los extremos: E2 = 3000, E5 = 1000, L = 1000.
+    Modelo m = viga({0, 3000, 100000, 0, 1000, -200000});
+    m.despNudo(2, 2) = -0.8;
+    m.despNudo(1, 2) = 0.3;
+    LienzoGrabado l;
+    EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
+    double xm = 0;
+    const double vano = momentoMaximoBarra(m, 1, xm);
+    ASSERT_GT(std::abs(vano), 200000);
+    ajustaEscalas(v, m);
+    const double alto = v.t.altoVisible;
+    EXPECT_DOUBLE_EQ(v.escalaFlector, alto / std::abs(vano) / 7);
+    EXPECT_DOUBLE_EQ(v.escalaCortante, alto / 3000 / 9);
+    EXPECT_DOUBLE_EQ(v.escalaDeformada, alto / 0.8 / 50);
+    EXPECT_EQ(v.escalaCargas, 1);
+
+    // Sin momentos, cortantes ni desplazamientos: se quedan las escalas de partida.
+    Modelo sin = viga({-10, 0, 0, 10, 0, 0});
+    sin.despNudo(1, 2) = 0.0005;
+    EstadoVista w = vistaDe(l, 750, 0, 1000, 750);
+    ajustaEscalas(w, sin);
+    EXPECT_EQ(w.escalaFlector, 0.00002);
+    EXPECT_EQ(w.escalaCortante, 0.01);
+    EXPECT_EQ(w.escalaDeformada, 2);
+}
+
+TEST(EscalasGraficas, TextosPorDefectoYRedondeoACincoDecimales)
+{
+    // Al abrir la ventana cada escala pasa por su caja con cinco decimales.
+    EXPECT_EQ(textoEscala(0.00002, false), "0.00002");
+    EXPECT_EQ(textoEscala(0.0000042, false), "0.00000");
+    EXPECT_EQ(cambioEscala(textoEscala(0.0000042, false), TipoEscala::Flector, false).valor, 0);
+    EXPECT_EQ(cambioEscala(textoEscala(0.0123456, true), TipoEscala::Cortante, true).valor,
+              0.01235);
+    EXPECT_EQ(textoEscala(2, true), "2,00000");
+
+    struct Caso {
+        TipoEscala tipo;
+        bool coma;
+        const char *texto;
+        double valor;
+    } defectos[] = {
+        {TipoEscala::Cargas, false, "1", 1},
+        {TipoEscala::Cortante, false, "0.01", 0.01},
+        {TipoEscala::Cortante, true, "0,01", 0.01},
+        {TipoEscala::Flector, false, "2E-05", 0.00002},
+        {TipoEscala::Deformada, true, "2", 2},
+    };
+    for (const auto &c : defectos) {
+        EXPECT_EQ(textoEscalaPorDefecto(c.tipo, c.coma), c.texto);
+        // Letras o vacío: se pone el texto por defecto y la escala toma su valor.
+        for (const char *malo : {"abc", "", "1.2.3", "1e", "-"}) {
+            const CambioEscala r = cambioEscala(malo, c.tipo, c.coma);
+            ASSERT_TRUE(r.textoCorregido.has_value()) << malo;
+            EXPECT_EQ(*r.textoCorregido, c.texto);
+            EXPECT_DOUBLE_EQ(r.valor, c.valor);
+            // El texto por defecto se acepta a su vez.
+            const CambioEscala otra = cambioEscala(*r.textoCorregido, c.tipo, c.coma);
+            EXPECT_FALSE(otra.textoCorregido.has_value()) << c.texto;
+            EXPECT_DOUBLE_EQ(otra.valor, c.valor);
+        }
+    }
+    const CambioEscala bueno = cambioEscala(" 0.5 ", TipoEscala::Cargas, false);
+    EXPECT_FALSE(bueno.textoCorregido.has_value());
+    EXPECT_EQ(bueno.valor, 0.5);
+}
+
+TEST(EscalasGraficas, BotonesMenorYMayor)
+{
+    EXPECT_EQ(pasoEscala("1.00000", TipoEscala::Cargas, false, false), "0.90000");
+    EXPECT_EQ(pasoEscala("1.00000", TipoEscala::Cargas, true, false), "1.10000");
+    EXPECT_EQ(pasoEscala("0.01000", TipoEscala::Cortante, true, false), "0.0110");
+    EXPECT_EQ(pasoEscala("0.01000", TipoEscala::Cortante, false, false), "0.00900");
+    EXPECT_EQ(pasoEscala("0,00002", TipoEscala::Flector, true, true), "0,00002");
+    EXPECT_EQ(pasoEscala("2,00000", TipoEscala::Deformada, false, true), "1,80000");
+    // Un texto que no vale parte del valor por defecto.
+    EXPECT_EQ(pasoEscala("", TipoEscala::Deformada, true, false), "2.20000");
+}
+
+TEST(EscalasGraficas, LecturaDeNumeros)
+{
+    struct Caso {
+        const char *texto;
+        bool coma;
+        std::optional<double> valor;
+    } casos[] = {
+        {"1.5", false, 1.5},   {" 1.5 ", false, 1.5}, {"1,5", true, 1.5},
+        {"1,5", false, {}},    {"1.5", true, {}},     {"-2E-05", false, -0.00002},
+        {"+3e2", false, 300},  {".5", false, 0.5},    {"5.", false, 5},
+        {"", false, {}},       {" ", false, {}},      {".", false, {}},
+        {"1e", false, {}},     {"1e999", false, {}},  {"12abc", false, {}},
+        {"E5", false, {}},
+    };
+    for (const auto &c : casos) EXPECT_EQ(leerNumero(c.texto, c.coma), c.valor) << c.texto;
+}
+
+TEST(EscalasGraficas, ValorYFijarPorTipo)
+{
+    EstadoVista v;
+    const TipoEscala tipos[] = {TipoEscala::Cargas, TipoEscala::Cortante, TipoEscala::Flector,
+                                TipoEscala::Deformada};
+    double k = 1;
+    for (TipoEscala t : tipos) fijarEscala(v, t, k++);
+    EXPECT_EQ(v.escalaCargas, 1);
+    EXPECT_EQ(v.escalaCortante, 2);
+    EXPECT_EQ(v.escalaFlector, 3);
+    EXPECT_EQ(v.escalaDeformada, 4);
+    EXPECT_EQ(valorEscala(v, TipoEscala::Flector), 3);
+}
