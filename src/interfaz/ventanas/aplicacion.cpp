@@ -1,21 +1,118 @@
-// aplicacion.cpp — arranque de la interfaz gráfica.
+// aplicacion.cpp — arranque de la interfaz gráfica: ventana principal, presentación, proyecto de
+// la línea de órdenes y, para los guiones, la captura de la ventana en un fichero PNG.
 #include "interfaz/ventanas/aplicacion.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QImage>
+#include <QPixmap>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "comun/avisos.h"
+#include "interfaz/ventanas/porticoPlano.h"
 
 namespace kesto {
 
+namespace {
+
+struct Opciones {
+    bool presentacion = true;
+    std::string proyecto;
+    // Captura (opciones ocultas para scripts/capturas.sh).
+    QString captura;          // fichero PNG
+    int calculo = 0;          // entrada del menú "Calculo" que se ejecuta antes
+    QStringList marcas;       // entradas con marca que se pulsan antes
+    int ancho = 1280;
+    int alto = 800;
+};
+
+Opciones leerOpciones(int argc, char **argv)
+{
+    Opciones o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hayValor = i + 1 < argc;
+        if (a == "--sin-presentacion") {
+            o.presentacion = false;
+        } else if (a == "--captura" && hayValor) {
+            o.captura = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == "--captura-calculo" && hayValor) {
+            o.calculo = std::atoi(argv[++i]);
+        } else if (a == "--captura-marcas" && hayValor) {
+            o.marcas = QString::fromUtf8(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (a == "--captura-tamano" && hayValor) {
+            const QStringList t = QString::fromUtf8(argv[++i]).split(QLatin1Char('x'));
+            if (t.size() == 2 && t[0].toInt() >= 320 && t[1].toInt() >= 240) {
+                o.ancho = t[0].toInt();
+                o.alto = t[1].toInt();
+            }
+        } else if (!a.empty() && a[0] != '-') {
+            o.proyecto = a;
+        }
+    }
+    return o;
+}
+
+// Abre el proyecto, calcula y marca lo pedido, y guarda la imagen de la ventana entera. Los
+// mensajes van a la salida de errores: nada espera a que alguien pulse un botón.
+int capturar(const Opciones &o)
+{
+    AvisosConsola avisos;
+    PorticoPlano ventana(&avisos);
+    ventana.arrancar(false);
+    ventana.resize(o.ancho, o.alto);
+    ventana.show();
+    QApplication::processEvents();
+    ventana.activar();
+    if (!o.proyecto.empty() && !ventana.abrirProyecto(o.proyecto)) return 2;
+    ventana.activar();
+    if (o.calculo > 0) {
+        ventana.calculoPorticoDesplazado(o.calculo);
+        if (ventana.modelo().hayResultados != 1) {
+            std::cerr << "El cálculo no ha dejado resultados.\n";
+            return 1;
+        }
+    }
+    for (const QString &m : o.marcas) {
+        QAction *a = ventana.accion(m);
+        if (!a || !ventana.entradaAccesible(a)) {
+            std::cerr << "Entrada de menú no disponible: " << m.toStdString() << '\n';
+            return 1;
+        }
+        a->trigger();
+    }
+    QApplication::processEvents();
+    if (!ventana.grab().toImage().save(o.captura, "PNG")) {
+        std::cerr << "No se puede escribir " << o.captura.toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int ejecutarInterfaz(int argc, char **argv)
 {
+    const Opciones o = leerOpciones(argc, argv);
     QApplication app(argc, argv);
-    QMainWindow ventana;
-    ventana.setWindowTitle(QStringLiteral("KESTO2D-Corvel"));
-    QMenu *archivo = ventana.menuBar()->addMenu(QStringLiteral("Archivo"));
-    archivo->addAction(QStringLiteral("Salir"), &ventana, &QMainWindow::close);
-    ventana.resize(1024, 768);
-    ventana.show();
+    QApplication::setApplicationName(QStringLiteral("kesto2d"));
+    if (!o.captura.isEmpty()) return capturar(o);
+
+    PorticoPlano ventana;
+    ventana.arrancar(o.presentacion);
+    ventana.showMaximized();
+    if (!o.proyecto.empty()) {
+        // Como al cerrarse la ventana de abrir: el proyecto se lee y la ventana se activa.
+        QTimer::singleShot(0, &ventana, [&ventana, &o] {
+            ventana.abrirProyecto(o.proyecto);
+            ventana.activar();
+        });
+    }
     return app.exec();
 }
 

@@ -8,12 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
-#include "comun/formato.h"
 #include "comun/teclaDecimal.h"
+#include "interfaz/diagramas.h"
 #include "interfaz/vista.h"
 
 namespace kesto {
@@ -52,19 +50,16 @@ struct FilaEscala {
     const char *baja;
     const char *caja;
     const char *sube;
-    double EstadoVista::*escala;
-    const char *patronSube;
+    TipoEscala tipo;
     int y;
 };
 
 const FilaEscala kFilas[] = {
-    {"qDown", "vEscalaQ", "qUp", &EstadoVista::escalaCargas, "0.00000", 480},
-    {"Vdown", "vEscalaV", "vUp", &EstadoVista::escalaCortante, "0.0000", 840},
-    {"fDown", "vEscalaF", "fUp", &EstadoVista::escalaFlector, "0.00000", 1200},
-    {"dDown", "vEscalaD", "dUp", &EstadoVista::escalaDeformada, "0.00000", 1560},
+    {"qDown", "vEscalaQ", "qUp", TipoEscala::Cargas, 480},
+    {"Vdown", "vEscalaV", "vUp", TipoEscala::Cortante, 840},
+    {"fDown", "vEscalaF", "fUp", TipoEscala::Flector, 1200},
+    {"dDown", "vEscalaD", "dUp", TipoEscala::Deformada, 1560},
 };
-
-constexpr const char *kPatronCaja = "0.00000";
 
 } // namespace
 
@@ -170,59 +165,30 @@ void EscalasGraficas::clicCasilla(QCheckBox *c, bool marcada)
 
 void EscalasGraficas::activar()
 {
-    factorBaja_ = 0.9;
-    factorSube_ = 1.1;
     for (const FilaEscala &f : kFilas)
-        caja(QString::fromUtf8(f.caja))->setText(numero(vista_.*f.escala, kPatronCaja));
-}
-
-QString EscalasGraficas::numero(double valor, const char *patron) const
-{
-    return QString::fromStdString(formatear(valor, patron, separador(comaDecimal_)));
-}
-
-bool EscalasGraficas::leerNumero(const QString &texto, double &valor) const
-{
-    std::string t = texto.trimmed().toStdString();
-    if (t.empty()) return false;
-    const char sep = separador(comaDecimal_);
-    for (char &ch : t) {
-        const bool valido = (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == 'e' ||
-                            ch == 'E' || ch == sep;
-        if (!valido) return false;
-        if (ch == sep) ch = '.';
-    }
-    char *fin = nullptr;
-    const double v = std::strtod(t.c_str(), &fin);
-    if (fin != t.c_str() + t.size() || !std::isfinite(v)) return false;
-    valor = v;
-    return true;
+        caja(QString::fromUtf8(f.caja))
+            ->setText(QString::fromStdString(textoEscala(valorEscala(vista_, f.tipo), comaDecimal_)));
 }
 
 void EscalasGraficas::cambioCaja(int i)
 {
     const FilaEscala &f = kFilas[i];
     QLineEdit *c = caja(QString::fromUtf8(f.caja));
-    double valor = 0;
-    if (leerNumero(c->text(), valor)) {
-        vista_.*f.escala = valor;
-        if (alCambiar_) alCambiar_();
+    const CambioEscala cambio = cambioEscala(c->text().toStdString(), f.tipo, comaDecimal_);
+    if (cambio.textoCorregido) {
+        // El texto por defecto dispara de nuevo esta regla, que lo acepta.
+        c->setText(QString::fromStdString(*cambio.textoCorregido));
         return;
     }
-    // Texto vacío o que no es un número: vuelve el valor por defecto, que se acepta igual.
-    const char sep = separador(comaDecimal_);
-    static const double kPorDefecto[] = {1.0, 0.01, 0.00002, 2.0};
-    c->setText(QString::fromStdString(textoCorto(kPorDefecto[i], sep)));
+    fijarEscala(vista_, f.tipo, cambio.valor);
+    if (alCambiar_) alCambiar_();
 }
 
 void EscalasGraficas::pulsarBoton(int i, bool sube)
 {
     const FilaEscala &f = kFilas[i];
     QLineEdit *c = caja(QString::fromUtf8(f.caja));
-    double valor = 0;
-    leerNumero(c->text(), valor);
-    c->setText(sube ? numero(valor * factorSube_, f.patronSube)
-                    : numero(valor * factorBaja_, kPatronCaja));
+    c->setText(QString::fromStdString(pasoEscala(c->text().toStdString(), f.tipo, sube, comaDecimal_)));
 }
 
 bool EscalasGraficas::event(QEvent *evento)

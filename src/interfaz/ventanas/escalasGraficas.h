@@ -25,7 +25,7 @@ public:
     // Pone cada casilla según la marca de su entrada de menú, en el orden de apertura; cada
     // cambio sigue la regla del clic.
     void cargarMarcas();
-    // Pasos de la activación: factores de los botones y escalas en las cajas con "0.00000".
+    // Activación: cada caja muestra su escala con "0.00000" (y la escala toma ese valor).
     void activar();
 
     QCheckBox *casilla(const QString &nombre) const;
@@ -37,20 +37,13 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    struct Escala;
     void clicCasilla(QCheckBox *c, bool marcada);
     void cambioCaja(int i);
     void pulsarBoton(int i, bool sube);
-    QString numero(double valor, const char *patron) const;
-    // Valor de un texto de caja con el separador del sistema; falso si no es un número.
-    bool leerNumero(const QString &texto, double &valor) const;
 
     EstadoVista &vista_;
     bool comaDecimal_;
     std::function<void()> alCambiar_;
-    double factorBaja_ = 0.9;
-    double factorSube_ = 1.1;
-    bool activada_ = false;
 };
 
 } // namespace kesto

@@ -1,58 +1,50 @@
 // fondo.cpp — área de dibujo con imagen guardada.
 #include "interfaz/ventanas/fondo.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 namespace kesto {
 
-Fondo::Fondo(QWidget *padre) : QWidget(padre)
+Fondo::Fondo(QWidget *padre) : QWidget(padre), lienzo_(QSize(1024, 768))
 {
     setObjectName(QStringLiteral("Fondo"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(64, 48);
-    ajustarImagen();
-}
-
-void Fondo::ajustarImagen()
-{
-    const QSize tam = size().expandedTo(QSize(1, 1));
-    if (imagen_.size() == tam) return;
-    imagen_ = QImage(tam, QImage::Format_ARGB32_Premultiplied);
-    imagen_.fill(colorFondo());
+    lienzo_.borrar();
 }
 
 void Fondo::redibujar()
 {
-    ajustarImagen();
-    if (dibujoCompleto_) dibujoCompleto_(imagen_);
+    if (dibujoCompleto_) dibujoCompleto_(lienzo_);
     update();
 }
 
 void Fondo::pintar(const Dibujo &dibujo)
 {
-    ajustarImagen();
-    dibujo(imagen_);
+    dibujo(lienzo_);
     update();
 }
 
 void Fondo::borrar()
 {
-    ajustarImagen();
-    imagen_.fill(colorFondo());
+    lienzo_.borrar();
     update();
 }
 
 void Fondo::paintEvent(QPaintEvent *evento)
 {
     QPainter p(this);
-    p.drawImage(evento->rect(), imagen_, evento->rect());
+    p.drawImage(evento->rect(), lienzo_.imagen(), evento->rect());
 }
 
 void Fondo::resizeEvent(QResizeEvent *evento)
 {
     QWidget::resizeEvent(evento);
-    ajustarImagen();
+    // La imagen nueva tiene el tamaño del área: se dibuja otra vez, nunca se estira la vieja.
+    lienzo_.redimensionar(evento->size().expandedTo(QSize(1, 1)));
+    lienzo_.borrar();
     redibujar();
 }
 

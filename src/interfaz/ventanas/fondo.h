@@ -2,42 +2,41 @@
 // y la vuelve a dibujar entera (nunca escalada) cuando cambia de tamaño.
 #pragma once
 
-#include <QColor>
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
+
+#include "interfaz/ventanas/lienzoQt.h"
 
 namespace kesto {
 
 class Fondo : public QWidget {
     Q_OBJECT
 public:
-    // Dibuja la imagen entera desde cero (la ventana principal le pasa salidasGraficas).
-    using Dibujo = std::function<void(QImage &)>;
+    // Un dibujo sobre el lienzo del área (la ventana principal le pasa salidasGraficas).
+    using Dibujo = std::function<void(Lienzo &)>;
 
     explicit Fondo(QWidget *padre = nullptr);
 
-    static QColor colorFondo() { return QColor(0, 0, 80); }
-
+    // Dibujo completo que se repite cada vez que cambia el tamaño del área.
     void setDibujoCompleto(Dibujo dibujo) { dibujoCompleto_ = std::move(dibujo); }
     // Dibujo completo sobre la imagen guardada y repintado.
     void redibujar();
     // Dibuja encima de la imagen guardada (el dibujo decide si borra antes) y repinta.
     void pintar(const Dibujo &dibujo);
-    // Borra la imagen guardada con el color de fondo.
+    // Borra la imagen guardada con el color de fondo del lienzo.
     void borrar();
 
-    const QImage &imagen() const { return imagen_; }
+    Lienzo &lienzo() { return lienzo_; }
+    // La imagen guardada, terminada.
+    const QImage &imagen() { return lienzo_.imagen(); }
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
-    void ajustarImagen();
-
-    QImage imagen_;
+    LienzoImagen lienzo_;
     Dibujo dibujoCompleto_;
 };
 

@@ -1,0 +1,487 @@
+// porticoPlano_test.cpp — ventana principal sin pantalla: árbol de menús, estados de los menús,
+// título, interruptores de dibujo, Informe, órdenes aún no disponibles y cálculo desde el menú.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "calculo/directorioTemporal.h"
+#include "calculo/fabricaModelos.h"
+#include "comun/avisos.h"
+#include "gui/aplicacionPruebas.h"
+#include "interfaz/lienzo.h"
+#include "interfaz/ventanas/fondo.h"
+#include "interfaz/ventanas/porticoPlano.h"
+#include "modelo/archivoProyecto.h"
+#include "solver/kesto.h"
+
+namespace kesto {
+namespace {
+
+using pruebas::DirectorioTemporal;
+using pruebas::FabricaModelo;
+
+// Viga de 1000 cm sobre dos apoyos, con sección y una carga repartida: se puede calcular.
+Modelo vigaCalculable()
+{
+    FabricaModelo f;
+    f.nudo(0, 0, 1, 1, 0);
+    f.nudo(1000, 0, 0, 1, 0);
+    const int s = f.seccion(2.1e6, 50, 2000, 0.4, "IPE200");
+    f.barra(1, 2, s);
+    f.cargaBarra(1, 1, 0, -1.0);
+    Modelo m = f.construir();
+    m.nombreProyecto = "viga";
+    return m;
+}
+
+// Rutina de cálculo propia: esfuerzos de la viga biapoyada con q = 1 kp/cm (V = 500 kp en cada
+// extremo), un axil constante de tracción de 50 kp y una flecha de 1 cm en el nudo 2.
+void KESTO_LLAMADA kestoDePrueba(const double *, const double *, const double *, const double *,
+                                 double *esf, double *desp, double *, int32_t *, const int32_t *,
+                                 const int32_t *, int32_t nNudos, int32_t nBarras, int32_t,
+                                 int32_t, int32_t *codigo, int32_t *iter, int32_t,
+                                 const int32_t *)
+{
+    // Matrices con el elemento variando más deprisa: (k, i) en (k − 1)·n + (i − 1).
+    auto e = [&](int k, int b) -> double & { return esf[(k - 1) * nBarras + (b - 1)]; };
+    e(1, 1) = -50;
+    e(2, 1) = 500;
+    e(3, 1) = 0;
+    e(4, 1) = 50;
+    e(5, 1) = 500;
+    e(6, 1) = 0;
+    desp[(2 - 1) * nNudos + (2 - 1)] = -1.0;
+    *codigo = 0;
+    *iter = 0;
+}
+
+class VentanaPrincipal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pruebas::aplicacionPruebas();
+        v = std::make_unique<PorticoPlano>(&avisos);
+        v->arrancar(false);
+        v->resize(900, 700);
+    }
+
+    // Títulos de los menús de primer nivel que se ven, en orden.
+    QStringList menusVisibles() const
+    {
+        QStringList t;
+        for (QAction *a : v->menuBar()->actions())
+            if (a->isVisible()) t << a->text();
+        return t;
+    }
+
+    // Guarda el modelo como proyecto y lo abre como desde la línea de órdenes.
+    void abrir(const Modelo &m)
+    {
+        const std::string ruta = (dir.ruta() / (m.nombreProyecto + ".kesto")).string();
+        ASSERT_EQ(escribirFicheroProyecto(m, ruta), ErrorGuardado::Ninguno);
+        ASSERT_TRUE(v->abrirProyecto(ruta));
+        v->activar();
+    }
+
+    void calcularConRutinaDePrueba()
+    {
+        v->fijarEnlace(std::make_unique<EnlaceKesto>(&kestoDePrueba));
+        v->accion(QStringLiteral("calculoPorticoDesplazado(1)"))->trigger();
+        v->activar();
+    }
+
+    bool marcada(const char *nombre) const
+    {
+        return v->accion(QString::fromUtf8(nombre))->isChecked();
+    }
+
+    DirectorioTemporal dir;
+    AvisosGrabados avisos;
+    std::unique_ptr<PorticoPlano> v;
+};
+
+// ---- Árbol de menús -------------------------------------------------------------------------
+
+struct EntradaEsperada {
+    const char *nombre;
+    const char *menu;     // nombre del menú que la contiene
+    const char *titulo;
+    const char *atajo;    // en la notación de QKeySequence
+    int marca;            // -1 sin marca; 0 / 1 marca inicial tras el arranque
+};
+
+const EntradaEsperada kEntradas[] = {
+    {"nuevoFichero", "archivo", "Nuevo ...", "Ctrl+N", -1},
+    {"abrirFichero", "archivo", "Abrir ...", "Ctrl+O", -1},
+    {"guardarFichero", "archivo", "Guardar", "Ctrl+S", -1},
+    {"guardarComoFichero", "archivo", "Guardar como ...", "", -1},
+    {"mnCaratula", "archivo", "Carátula", "", -1},
+    {"impresion", "archivo", "Imprimir", "", -1},
+    {"salir", "archivo", "Salir", "Ctrl+Q", -1},
+    {"añadirNudo", "menuNudos", "Añadir nuevo nudo", "F1", -1},
+    {"mnCoordenadas", "menuNudos", "Coordenadas nudo...", "Shift+F1", -1},
+    {"mostrarNudos", "menuNudos", "Mostrar numeración", "", 1},
+    {"mostrarSustentaciones", "menuNudos", "Mostrar sustentaciones", "Shift+F3", 1},
+    {"eliminarNudo", "menuNudos", "Eliminar nudos seleccionados", "", -1},
+    {"mnEliminaNudosSinBarra", "menuNudos", "Eliminar nudos sin barras", "", -1},
+    {"añadirBarra", "mnAñadirB", "Por ratón", "F2", -1},
+    {"mnAñadirBarraTeclado", "mnAñadirB", "Por teclado", "Shift+F2", -1},
+    {"partirbarra", "menuBarras", "Dividir barra", "", -1},
+    {"informacionbarra", "menuBarras", "Información barra", "F5", -1},
+    {"mostrarBarras", "menuBarras", "Mostrar numeración", "", 1},
+    {"eliminarBarra", "menuBarras", "Eliminar", "", -1},
+    {"apoyoTipo", "menuBarras", "Definir sustentación", "F3", -1},
+    {"unionesTipo", "menuBarras", "Definir uniones", "F4", -1},
+    {"vistaInicial", "zoom", "Encuadrar", "F8", -1},
+    {"zoomIn", "zoom", "Zoom In", "F6", -1},
+    {"zoomOut", "zoom", "Zoom Out", "F7", -1},
+    {"zoomVentana", "zoom", "Zoom ventana", "Ctrl+W", -1},
+    {"definirSecciones", "secciones", "Definir secciones", "Ctrl+I", -1},
+    {"asignarSecciones", "secciones", "Asignar secciones", "", -1},
+    {"selecBarrasSinSeccion", "secciones", "Seleccion barras sin sección", "", -1},
+    {"mostrarSeccion", "secciones", "Mostrar texto sección", "Ctrl+F7", 0},
+    {"definirCargasNudo", "definirCArgas", "En nudo", "Ctrl+D", -1},
+    {"definirCargasBarra", "definirCArgas", "En barra", "Ctrl+B", -1},
+    {"asignarCargasNudo", "asignarCargas", "En nudo", "", -1},
+    {"asignarCargasBarra", "asignarCargas", "En barra", "", -1},
+    {"eliminarCargasNudo", "eliminarCargas", "En nudo", "", -1},
+    {"eliminarCargasBarra", "eliminarCargas", "En barra", "", -1},
+    {"mnHipotesis", "cargas", "Combinación de cargas", "", -1},
+    {"dibujaCargas", "cargas", "Dibuja cargas", "Ctrl+F8", 0},
+    {"pruebasDebug", "matrices", "Pruebas", "", -1},
+    {"calculoPorticoDesplazado(1)", "calculo", "Elástico Lineal", "", -1},
+    {"calculoPorticoDesplazado(2)", "calculo", "2º Orden Elástico", "", -1},
+    {"calculoPorticoDesplazado(3)", "calculo", "2º Orden Plástico", "", -1},
+    {"mostrarAxial", "grafos", "Esfuerzos axiales", "Ctrl+F1", 0},
+    {"mostrarCortante", "grafos", "Esfuerzos cortantes", "Ctrl+F2", 0},
+    {"mostrarFlector", "grafos", "Momentos flectores", "Ctrl+F3", 0},
+    {"mostrarDeformadaReal", "grafos", "Deformada de la estructura", "Ctrl+F4", 0},
+    {"geometriaPorticoBase", "grafos", "Geometría de la estructura", "Ctrl+F5", 1},
+    {"mostrarEscalasGraficas", "grafos", "Escalas gráficas", "Ctrl+F12", -1},
+    {"mostrarReaccionesBarra", "solicitaComprob", "Solicitaciones en barra", "", -1},
+    {"mostrarDesplazamientosBarra", "solicitaComprob", "Desplazamientos de nudo", "", -1},
+    {"ReacApoyo", "solicitaComprob", "Reacciones en Apoyos", "", -1},
+    {"PesoEstructu", "solicitaComprob", "Peso de la Estructura", "", -1},
+    {"ficheroResultados", "solicitaComprob", "Guardar resultados", "", -1},
+};
+
+TEST_F(VentanaPrincipal, CadaEntradaTieneSuTituloNombreAtajoMarcaYMenu)
+{
+    for (const EntradaEsperada &e : kEntradas) {
+        SCOPED_TRACE(e.nombre);
+        QAction *a = v->accion(QString::fromUtf8(e.nombre));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), e.titulo);
+        QString nombre = QString::fromUtf8(e.nombre);
+        nombre = nombre.left(nombre.indexOf(QLatin1Char('(')) < 0 ? nombre.size()
+                                                                   : nombre.indexOf('('));
+        EXPECT_EQ(a->objectName(), nombre);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), e.atajo);
+        EXPECT_EQ(a->isCheckable(), e.marca >= 0);
+        if (e.marca >= 0) {
+            EXPECT_EQ(a->isChecked(), e.marca == 1);
+        }
+        EXPECT_EQ(a->parent(), v->menu(QString::fromUtf8(e.menu)));
+    }
+    // Submenús en su sitio y orden de los menús de primer nivel.
+    EXPECT_EQ(v->menu(QStringLiteral("menuNudos"))->parent(), v->menu(QStringLiteral("Geometría")));
+    EXPECT_EQ(v->menu(QStringLiteral("mnAñadirB"))->parent(), v->menu(QStringLiteral("menuBarras")));
+    EXPECT_EQ(v->menu(QStringLiteral("zoom"))->parent(), v->menu(QStringLiteral("Geometría")));
+    QStringList todos;
+    for (QAction *a : v->menuBar()->actions()) todos << a->text();
+    EXPECT_EQ(todos, (QStringList{"Archivo", "Geometría", "Secciones", "Cargas", "Matrices",
+                                  "Calculo", "Gráficas", "Resultados"}));
+    // Las tres entradas de "Calculo" forman una matriz de controles con su índice.
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(v->accion(QStringLiteral("calculoPorticoDesplazado(%1)").arg(i))
+                      ->property("indice").toInt(),
+                  i);
+}
+
+// ---- Estados de los menús ------------------------------------------------------------------
+
+TEST_F(VentanaPrincipal, TrasElArranqueSoloArchivoYCuatroEntradasEnGris)
+{
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("KESTOPRO-2003"));  // hasta la primera activación
+    v->activar();
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("KESTO2D-Corvel"));
+    EXPECT_EQ(menusVisibles(), QStringList{"Archivo"});
+    for (const char *n : {"guardarFichero", "guardarComoFichero", "impresion", "mnCaratula"})
+        EXPECT_FALSE(v->accion(QString::fromUtf8(n))->isEnabled()) << n;
+    for (const char *n : {"nuevoFichero", "abrirFichero", "salir"})
+        EXPECT_TRUE(v->accion(QString::fromUtf8(n))->isEnabled()) << n;
+    EXPECT_FALSE(v->accion(QStringLiteral("calculoPorticoDesplazado(3)"))->isVisible());
+    // Sin nudos la vista es la ventana fija de arriba a la izquierda (0, 100) a (100, 0).
+    EXPECT_EQ(v->vista().vistaActual.sup, 100);
+    EXPECT_EQ(v->vista().vistaActual.izq, 0);
+    EXPECT_EQ(v->vista().vistaActual.ancho, 100);
+    EXPECT_EQ(v->vista().vistaActual.alto, 100);
+    // Informe y los controles de incrementos, ocultos.
+    EXPECT_FALSE(v->informe().isVisibleTo(v.get()));
+    for (const char *n : {"NstepsTxt", "StepTxt"})
+        EXPECT_FALSE(v->findChild<QLineEdit *>(QString::fromUtf8(n))->isVisibleTo(v.get()));
+    EXPECT_FALSE(v->findChild<QPushButton *>("StepCommand")->isVisibleTo(v.get()));
+}
+
+TEST_F(VentanaPrincipal, ConProyectoTituloLargoYMenusDelModelo)
+{
+    Modelo m = vigaCalculable();
+    m.unidadFuerza = "kN";
+    m.unidadLongitud = "m";
+    abrir(m);
+    EXPECT_EQ(v->windowTitle().toStdString(),
+              "KESTO2D-Corvel      Estructura: viga         Unidades: kN m");
+    EXPECT_EQ(menusVisibles(),
+              (QStringList{"Archivo", "Geometría", "Secciones", "Cargas", "Calculo"}));
+    for (const char *n : {"guardarFichero", "guardarComoFichero", "impresion", "mnCaratula"})
+        EXPECT_TRUE(v->accion(QString::fromUtf8(n))->isEnabled()) << n;
+    // La apertura dibuja la estructura: hay píxeles blancos de la barra sobre el fondo.
+    const QImage img = v->fondo().imagen();
+    bool hayBarra = false;
+    for (int y = 0; y < img.height() && !hayBarra; ++y)
+        for (int x = 0; x < img.width() && !hayBarra; ++x)
+            hayBarra = img.pixelColor(x, y) == QColor(255, 255, 255);
+    EXPECT_TRUE(hayBarra);
+}
+
+TEST_F(VentanaPrincipal, ConResultadosSeVenGraficasYResultados)
+{
+    abrir(vigaCalculable());
+    v->accion(QStringLiteral("mostrarFlector"))->setChecked(true);  // la borra el cálculo
+    calcularConRutinaDePrueba();
+    ASSERT_EQ(v->modelo().hayResultados, 1) << ::testing::PrintToString(avisos.textos());
+    EXPECT_EQ(menusVisibles(), (QStringList{"Archivo", "Geometría", "Secciones", "Cargas",
+                                            "Calculo", "Gráficas", "Resultados"}));
+    for (const char *n : {"mostrarAxial", "mostrarCortante", "mostrarFlector", "mostrarDeformadaReal"})
+        EXPECT_FALSE(marcada(n)) << n;
+    EXPECT_TRUE(marcada("geometriaPorticoBase"));
+    // Escalas automáticas: el cortante de 500 kp ocupa un noveno del alto visible.
+    EXPECT_NEAR(v->vista().escalaCortante, v->vista().t.altoVisible / 500 / 9, 1e-12);
+}
+
+TEST_F(VentanaPrincipal, UnCambioDelModeloOcultaGraficasYResultadosYConservaLasMarcas)
+{
+    abrir(vigaCalculable());
+    calcularConRutinaDePrueba();
+    ASSERT_EQ(v->modelo().hayResultados, 1);
+    v->accion(QStringLiteral("mostrarCortante"))->trigger();
+    ASSERT_TRUE(marcada("mostrarCortante"));
+    v->anulaResultados();
+    EXPECT_EQ(v->modelo().hayResultados, 0);
+    EXPECT_EQ(menusVisibles(),
+              (QStringList{"Archivo", "Geometría", "Secciones", "Cargas", "Calculo"}));
+    EXPECT_TRUE(marcada("mostrarCortante"));
+    // La activación siguiente no vuelve a mostrarlos.
+    v->activar();
+    EXPECT_FALSE(v->menu(QStringLiteral("grafos"))->menuAction()->isVisible());
+    EXPECT_FALSE(v->menu(QStringLiteral("matrices"))->menuAction()->isVisible());
+}
+
+TEST_F(VentanaPrincipal, CalculoRechazadoAvisaYDejaLosMenusDeResultadosOcultos)
+{
+    Modelo m = vigaCalculable();
+    m.defBarra(3, 1) = 0;  // barra sin sección
+    abrir(m);
+    v->fijarEnlace(std::make_unique<EnlaceKesto>(&kestoDePrueba));
+    v->accion(QStringLiteral("calculoPorticoDesplazado(1)"))->trigger();
+    ASSERT_FALSE(avisos.registros.empty());
+    EXPECT_EQ(avisos.registros.front().texto, "Existen barras sin definición de sección");
+    EXPECT_EQ(v->modelo().hayResultados, 0);
+    EXPECT_FALSE(v->menu(QStringLiteral("grafos"))->menuAction()->isVisible());
+    EXPECT_FALSE(v->menu(QStringLiteral("solicitaComprob"))->menuAction()->isVisible());
+}
+
+TEST_F(VentanaPrincipal, BibliotecaAusenteAvisaSinResultados)
+{
+    abrir(vigaCalculable());
+    const DirectorioTemporal vacia;
+    v->fijarEnlace(std::make_unique<EnlaceKesto>(std::vector<std::string>{vacia.texto()}, false));
+    v->accion(QStringLiteral("calculoPorticoDesplazado(2)"))->trigger();
+    EXPECT_EQ(v->modelo().tipoCalculo, 2);
+    EXPECT_EQ(avisos.textos(), std::vector<std::string>{"No se encuentra la libreria Kesto.dll "});
+    EXPECT_EQ(v->modelo().hayResultados, 0);
+}
+
+// ---- Interruptores de dibujo ----------------------------------------------------------------
+
+TEST_F(VentanaPrincipal, EsfuerzosAxialesQuitaLaNumeracionDeBarrasYNoLaDevuelve)
+{
+    abrir(vigaCalculable());
+    calcularConRutinaDePrueba();
+    ASSERT_TRUE(marcada("mostrarBarras"));
+    v->accion(QStringLiteral("mostrarAxial"))->trigger();
+    EXPECT_TRUE(marcada("mostrarAxial"));
+    EXPECT_FALSE(marcada("mostrarBarras"));
+    EXPECT_FALSE(v->vista().interruptores.mostrarBarras);
+    v->accion(QStringLiteral("mostrarAxial"))->trigger();
+    EXPECT_FALSE(marcada("mostrarAxial"));
+    EXPECT_FALSE(marcada("mostrarBarras"));
+}
+
+// El redibujado que hace la ventana, grabado: cada interruptor cambia lo que se dibuja.
+TEST_F(VentanaPrincipal, LosInterruptoresCambianElDibujoGrabado)
+{
+    abrir(vigaCalculable());
+    calcularConRutinaDePrueba();
+    auto grabar = [&] {
+        LienzoGrabado l;
+        v->dibujoCompleto(l);
+        return l;
+    };
+    auto textos = [](const LienzoGrabado &l) {
+        std::vector<std::string> t;
+        for (const auto &p : l.deTipo(LienzoGrabado::Tipo::Texto)) t.push_back(p.texto);
+        return t;
+    };
+    using ::testing::Contains;
+    using ::testing::Not;
+
+    LienzoGrabado antes = grabar();
+    EXPECT_THAT(textos(antes), Contains(" 1"));  // números de nudos y barra
+    EXPECT_TRUE(antes.lineasDeColor(rgb(255, 128, 0)).empty());
+
+    v->accion(QStringLiteral("dibujaCargas"))->trigger();
+    EXPECT_FALSE(grabar().lineasDeColor(rgb(255, 128, 0)).empty());
+
+    v->accion(QStringLiteral("mostrarCortante"))->trigger();
+    EXPECT_FALSE(grabar().lineasDeColor(rgb(255, 255, 128)).empty());
+
+    v->accion(QStringLiteral("mostrarAxial"))->trigger();
+    // Axil constante de tracción de 50 kp (proyecto en kp): "50.00" en verde.
+    LienzoGrabado conAxil = grabar();
+    EXPECT_THAT(textos(conAxil), Contains("50.00"));
+    EXPECT_FALSE(conAxil.lineasDeColor(rgb(0, 255, 0)).empty());
+
+    v->accion(QStringLiteral("geometriaPorticoBase"))->trigger();
+    EXPECT_TRUE(grabar().lineasDeColor(rgb(255, 255, 255)).empty());
+
+    // Sin resultados los diagramas no se dibujan aunque sigan marcados.
+    v->anulaResultados();
+    EXPECT_TRUE(grabar().lineasDeColor(rgb(255, 255, 128)).empty());
+    EXPECT_THAT(textos(grabar()), Not(Contains("50.00")));
+}
+
+TEST_F(VentanaPrincipal, UnInterruptorRedibujaLaImagenDelFondo)
+{
+    abrir(vigaCalculable());
+    auto cuenta = [&](const QColor &c) {
+        const QImage img = v->fondo().imagen();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == c;
+        return n;
+    };
+    const QColor naranja(255, 128, 0);
+    EXPECT_EQ(cuenta(naranja), 0);
+    v->accion(QStringLiteral("dibujaCargas"))->trigger();
+    EXPECT_GT(cuenta(naranja), 0);
+    v->accion(QStringLiteral("dibujaCargas"))->trigger();
+    EXPECT_EQ(cuenta(naranja), 0);
+}
+
+TEST_F(VentanaPrincipal, LosAtajosDeUnMenuOcultoNoHacenNada)
+{
+    abrir(vigaCalculable());  // sin resultados: "Gráficas" oculto
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    v->activateWindow();
+    (void)QTest::qWaitForWindowActive(v.get());
+    QTest::keyClick(v.get(), Qt::Key_F5, Qt::ControlModifier);  // "Geometría de la estructura"
+    EXPECT_TRUE(marcada("geometriaPorticoBase"));
+    QTest::keyClick(v.get(), Qt::Key_F8, Qt::ControlModifier);  // "Dibuja cargas", a la vista
+    EXPECT_TRUE(marcada("dibujaCargas"));
+    v->accion(QStringLiteral("mostrarAxial"))->trigger();
+    EXPECT_FALSE(marcada("mostrarAxial"));
+    EXPECT_TRUE(marcada("mostrarBarras"));
+}
+
+// ---- Informe, órdenes pendientes y salida ---------------------------------------------------
+
+TEST_F(VentanaPrincipal, InformeSeOcultaConUnClic)
+{
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    v->informe().setPlainText(QStringLiteral("XY"));
+    v->informe().show();
+    QTest::mouseClick(v->informe().viewport(), Qt::LeftButton);
+    EXPECT_FALSE(v->informe().isVisible());
+}
+
+TEST_F(VentanaPrincipal, LasOrdenesSinVentanaTodaviaLoDicenYNoCambianNada)
+{
+    abrir(vigaCalculable());
+    calcularConRutinaDePrueba();
+    avisos.registros.clear();
+    const char *pendientes[] = {
+        "nuevoFichero", "abrirFichero", "guardarComoFichero", "mnCaratula", "impresion",
+        "añadirNudo", "mnCoordenadas", "eliminarNudo", "mnEliminaNudosSinBarra", "añadirBarra",
+        "mnAñadirBarraTeclado", "partirbarra", "informacionbarra", "eliminarBarra", "apoyoTipo",
+        "unionesTipo", "zoomVentana", "definirSecciones", "asignarSecciones",
+        "selecBarrasSinSeccion", "definirCargasNudo", "definirCargasBarra", "asignarCargasNudo",
+        "asignarCargasBarra", "eliminarCargasNudo", "eliminarCargasBarra", "mnHipotesis",
+        "mostrarReaccionesBarra", "mostrarDesplazamientosBarra", "ReacApoyo"};
+    for (const char *n : pendientes) {
+        SCOPED_TRACE(n);
+        avisos.registros.clear();
+        v->accion(QString::fromUtf8(n))->trigger();
+        ASSERT_EQ(avisos.registros.size(), 1u);
+        EXPECT_EQ(avisos.registros[0].texto, kMsgNoDisponible);
+        EXPECT_EQ(v->modelo().hayResultados, 1);
+        EXPECT_EQ(v->modelo().nNudos, 2);
+    }
+}
+
+TEST_F(VentanaPrincipal, SalirConProyectoPreguntaYGuardaSiSeContestaSi)
+{
+    abrir(vigaCalculable());
+    const std::string fichero = rutaFicheroProyecto(v->modelo());
+    std::filesystem::remove(fichero);
+    v->show();
+    avisos.respuestas = {Respuesta::Si};
+    v->accion(QStringLiteral("salir"))->trigger();
+    ASSERT_EQ(avisos.registros.size(), 1u);
+    const auto &r = avisos.registros[0];
+    EXPECT_EQ(r.texto, "¿Desea guardar los cambios antes de salir?");
+    EXPECT_EQ(r.titulo, "K E S T O");
+    EXPECT_EQ(r.botones, Botones::SiNo);
+    EXPECT_EQ(r.icono, Icono::Aviso);
+    EXPECT_EQ(r.porDefecto, Respuesta::No);
+    EXPECT_TRUE(std::filesystem::exists(fichero));
+    EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(VentanaPrincipal, SalirSinProyectoNoPregunta)
+{
+    v->show();
+    v->activar();
+    v->accion(QStringLiteral("salir"))->trigger();
+    EXPECT_TRUE(avisos.registros.empty());
+    EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(VentanaPrincipal, ZoomDesdeElMenuYSuLimite)
+{
+    abrir(vigaCalculable());
+    const double ancho = v->vista().vistaActual.ancho;
+    v->accion(QStringLiteral("zoomIn"))->trigger();
+    EXPECT_DOUBLE_EQ(v->vista().vistaActual.ancho, ancho / 2);
+    v->accion(QStringLiteral("vistaInicial"))->trigger();
+    EXPECT_DOUBLE_EQ(v->vista().vistaActual.ancho, ancho);
+    for (int i = 0; i < 5; ++i) v->accion(QStringLiteral("zoomOut"))->trigger();
+    EXPECT_TRUE(avisos.registros.empty());
+    v->accion(QStringLiteral("zoomOut"))->trigger();
+    EXPECT_EQ(avisos.textos(), std::vector<std::string>{"Zoom excesivo"});
+    EXPECT_DOUBLE_EQ(v->vista().vistaActual.ancho, ancho);
+}
+
+} // namespace
+} // namespace kesto
