@@ -1,14 +1,176 @@
-// lineaComandos.cpp — cálculo desde la línea de órdenes (en construcción).
+// lineaComandos.cpp — cálculo de un proyecto desde la línea de órdenes, sin pantalla: carga,
+// cálculo, fichero de resultados junto al proyecto y un resumen en la salida estándar.
 #include "calculo/lineaComandos.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <locale>
+#include <system_error>
+
+#include "calculo/conductor.h"
+#include "calculo/enlaceKesto.h"
+#include "calculo/leyesBarra.h"
+#include "comun/avisos.h"
+#include "comun/formato.h"
+#include "modelo/archivoProyecto.h"
+#include "modelo/modelo.h"
+#include "resultados/archivoResultados.h"
+#include "resultados/peso.h"
+#include "resultados/reacciones.h"
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace kesto {
 
-int calcularDesdeLineaComandos(const std::string &rutaProyecto, bool, const std::string &)
+namespace fs = std::filesystem;
+
+namespace {
+
+// Separador decimal de la configuración regional del usuario, sin cambiar la del proceso.
+bool comaEnConfiguracionRegional()
 {
-    std::cerr << "ABRIR: todavía no se puede calcular " << rutaProyecto << '\n';
-    return 2;
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point() == ',';
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// Carpeta temporal propia que es la carpeta actual mientras dura: la biblioteca deja allí su
+// fichero auxiliar, de modo que varios cálculos a la vez en la misma carpeta no se pisan.
+class CarpetaDeTrabajo {
+public:
+    CarpetaDeTrabajo()
+    {
+#if !defined(_WIN32)
+        std::error_code ec;
+        const fs::path base = fs::temp_directory_path(ec);
+        if (ec) return;
+        std::string plantilla = (base / "kesto2d-XXXXXX").string();
+        if (mkdtemp(plantilla.data()) == nullptr) return;
+        propia_ = plantilla;
+        anterior_ = fs::current_path(ec);
+        if (!ec) fs::current_path(propia_, ec);
+        if (ec) anterior_.clear();
+#endif
+    }
+    ~CarpetaDeTrabajo()
+    {
+        std::error_code ec;
+        if (!anterior_.empty()) fs::current_path(anterior_, ec);
+        if (!propia_.empty()) fs::remove_all(propia_, ec);
+    }
+    CarpetaDeTrabajo(const CarpetaDeTrabajo &) = delete;
+    CarpetaDeTrabajo &operator=(const CarpetaDeTrabajo &) = delete;
+
+private:
+    fs::path propia_;
+    fs::path anterior_;
+};
+
+// Carpeta del programa: la del ejecutable en curso o, si no se sabe, la de argv[0].
+std::string carpetaDelPrograma(const std::string &rutaPrograma)
+{
+    std::string carpeta = carpetaEjecutable();
+    if (carpeta.empty() && !rutaPrograma.empty()) {
+        std::error_code ec;
+        carpeta = fs::absolute(fs::path(rutaPrograma), ec).parent_path().string();
+    }
+    return carpeta;
+}
+
+struct Resumen {
+    int nudoMaximo = 0;
+    double dx = 0, dy = 0, desplazamiento = 0;  // cm
+    double rx = 0, ry = 0;                      // kp, suma de reacciones
+    double fx = 0, fy = 0;                      // kp, suma de cargas aplicadas
+};
+
+Resumen resumir(const Modelo &m)
+{
+    Resumen r;
+    for (int n = 1; n <= m.nNudos; ++n) {
+        const double dx = desplazamientoNudo(m, 1, n), dy = desplazamientoNudo(m, 2, n);
+        const double d = std::hypot(dx, dy);
+        if (r.nudoMaximo == 0 || d > r.desplazamiento) {
+            r.nudoMaximo = n;
+            r.desplazamiento = d;
+            r.dx = dx;
+            r.dy = dy;
+        }
+        if (esApoyo(m, n)) {
+            const Reaccion reac = ReacSupport(m, n);
+            r.rx += reac.rx;
+            r.ry += reac.ry;
+        }
+        r.fx += m.cargaNudoComb(1, n);
+        r.fy += m.cargaNudoComb(2, n);
+    }
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const double L = longitudBarra(m, b);
+        // En un cable la primera componente es el pretensado, no una carga exterior.
+        if (m.defBarra(4, b) != 2) r.fx += m.cargaBarraComb(1, b) * L;
+        r.fy += m.cargaBarraComb(2, b) * L;
+    }
+    return r;
+}
+
+void escribirResumen(std::ostream &salida, const Modelo &m, const std::string &fichero)
+{
+    const char sep = separador(m.comaDecimal);
+    const double fF = m.factorFuerza, fL = m.factorLongitud;
+    const std::string uF = " " + m.unidadFuerza, uL = " " + m.unidadLongitud;
+    auto fuerza = [&](double v) { return formatear(v / fF, "#0.000", sep) + uF; };
+    auto longitud = [&](double v) { return formatear(v / fL, "#0.00000", sep) + uL; };
+    const Resumen r = resumir(m);
+
+    salida << "Proyecto: " << m.nombreProyecto << '\n';
+    salida << "Cálculo: " << (m.tipoCalculo > 1 ? "2º Orden Elástico" : "Elástico Lineal") << '\n';
+    salida << "Estado: correcto";
+    if (m.codigoCalculo > 0) salida << ", " << m.codigoCalculo << " cifras significativas perdidas";
+    salida << '\n';
+    salida << "Iteraciones: " << m.iterCalculo << '\n';
+    salida << "Peso = " << formatear(pesoEstructura(m), "0.00", sep) << "  Kg\n";
+    if (r.nudoMaximo > 0)
+        salida << "Desplazamiento máximo: nudo " << r.nudoMaximo << ", " << longitud(r.desplazamiento)
+               << " (DX = " << longitud(r.dx) << ", DY = " << longitud(r.dy) << ")\n";
+    salida << "Suma de reacciones: RX = " << fuerza(r.rx) << ", RY = " << fuerza(r.ry) << '\n';
+    salida << "Suma de cargas:     FX = " << fuerza(r.fx) << ", FY = " << fuerza(r.fy) << '\n';
+    salida << "Resultados: " << fichero << '\n';
+}
+
+} // namespace
+
+int calcularDesdeLineaComandos(const std::string &rutaProyecto, bool segundoOrden,
+                               const std::string &rutaPrograma)
+{
+    AvisosConsola avisos;
+    Modelo m;
+    m.comaDecimalSistema = comaEnConfiguracionRegional();
+    esComaDecimal(m);
+    if (!abrirProyecto(m, rutaProyecto, avisos)) {
+        std::cerr << "kesto2d: no se puede leer el proyecto " << rutaProyecto << '\n';
+        return 2;
+    }
+
+    EnlaceKesto enlace(carpetaDelPrograma(rutaPrograma));
+    GanchosCalculo ganchos;
+    bool calculado = false;
+    {
+        CarpetaDeTrabajo trabajo;
+        calculado = calculoPorticoDesplazado(m, segundoOrden ? 2 : 1, avisos, enlace, ganchos);
+    }
+    if (!calculado) {
+        std::cerr << "kesto2d: cálculo no realizado (" << m.nombreProyecto << ")\n";
+        return 1;
+    }
+    if (!ficheroResultados(m, avisos)) return 1;
+    escribirResumen(std::cout, m, rutaFicheroResultados(m));
+    return 0;
 }
 
 } // namespace kesto

@@ -1,0 +1,397 @@
+// archivoResultados.cpp — fichero de resultados separado por tabuladores.
+#include "resultados/archivoResultados.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "calculo/leyesBarra.h"
+#include "comun/formato.h"
+#include "comun/texto.h"
+#include "resultados/reacciones.h"
+
+namespace kesto {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kKpAkN = 0.00981;  // kN por kp, fijo en la tabla de secciones
+
+// Texto de un fichero: campos separados por TAB, líneas acabadas en CR LF.
+class Lineas {
+public:
+    explicit Lineas(char separador) : sep_(separador) {}
+
+    Lineas &campo(const std::string &texto)
+    {
+        if (!primero_) texto_ += '\t';
+        texto_ += texto;
+        primero_ = false;
+        return *this;
+    }
+    Lineas &numero(double valor, const char *patron) { return campo(formatear(valor, patron, sep_)); }
+    // Tabulador final antes del salto.
+    Lineas &tabulador()
+    {
+        texto_ += '\t';
+        return *this;
+    }
+    void fin()
+    {
+        texto_ += "\r\n";
+        primero_ = true;
+    }
+    void linea(const std::string &texto)
+    {
+        campo(texto);
+        fin();
+    }
+    void vacia() { fin(); }
+    std::string texto() && { return std::move(texto_); }
+
+private:
+    char sep_;
+    bool primero_ = true;
+    std::string texto_;
+};
+
+double valor(const Matriz<double> &a, int k, int i)
+{
+    if (i < 1 || k > a.componentes() || i > a.elementos()) return 0.0;
+    return a(k, i);
+}
+
+double propiedad(const Modelo &m, int k, int s) { return valor(m.propSeccion, k, s); }
+
+std::string nombreSeccion(const Modelo &m, int s)
+{
+    if (s < 1 || s > m.nombreSeccion.tamano()) return {};
+    return m.nombreSeccion(s);
+}
+
+// Un texto pasado por el patrón "#0": si es un número (con el separador del sistema y blancos
+// alrededor) se escribe redondeado a entero; si no, queda como está.
+std::string textoConPatronEntero(const std::string &texto, char sep)
+{
+    std::size_t i = 0, n = texto.size();
+    while (i < n && texto[i] == ' ') ++i;
+    while (n > i && texto[n - 1] == ' ') --n;
+    std::string numero;
+    std::size_t p = i;
+    if (p < n && (texto[p] == '+' || texto[p] == '-')) numero += texto[p++];
+    bool cifras = false, separadorVisto = false;
+    for (; p < n; ++p) {
+        const unsigned char c = static_cast<unsigned char>(texto[p]);
+        if (std::isdigit(c)) {
+            numero += static_cast<char>(c);
+            cifras = true;
+        } else if (c == static_cast<unsigned char>(sep) && !separadorVisto) {
+            numero += '.';
+            separadorVisto = true;
+        } else {
+            return texto;
+        }
+    }
+    if (!cifras) return texto;
+    return formatear(std::strtod(numero.c_str(), nullptr), "#0", sep);
+}
+
+void cabecera(Lineas &f, const Modelo &m)
+{
+    f.linea("PROGRAMA DE CALCULO: KESTO2D-Corvel");
+    f.vacia();
+    f.linea("FICHERO DE RESULTADOS DEL PROYECTO:  " + m.nombreProyecto);
+    f.linea(m.textoCaratula);
+    f.vacia();
+    f.linea("UNIDADES: " + m.unidadFuerza + " " + m.unidadLongitud);
+    f.vacia();
+}
+
+void nudos(Lineas &f, const Modelo &m)
+{
+    const double fL = m.factorLongitud;
+    f.linea("INFORMACION DE NUDOS");
+    f.campo("NUDO ").campo("Coord-X ").campo("Coord-Y ").tabulador().fin();
+    for (int i = 1; i <= m.nNudos; ++i) {
+        f.numero(i, "#0").numero(m.coordNudo(1, i) / fL, "#0").numero(m.coordNudo(2, i) / fL, "#0");
+        f.fin();
+    }
+    f.vacia();
+    f.vacia();
+}
+
+void barras(Lineas &f, const Modelo &m, char sep)
+{
+    const double fL = m.factorLongitud;
+    f.linea("INFORMACION DE BARRAS");
+    f.campo("BARRA ").campo("Nudo1 ").campo("Nudo2 ").campo("Long. ").campo("Seccion").fin();
+    for (int i = 1; i <= m.nBarras; ++i) {
+        f.numero(i, "#0").numero(m.defBarra(1, i), "#0").numero(m.defBarra(2, i), "#0");
+        f.numero(valor(m.geomBarra, 1, i) / fL, "#.0");
+        f.campo(textoConPatronEntero(nombreSeccion(m, m.defBarra(3, i)), sep));
+        f.fin();
+    }
+    f.vacia();
+    f.vacia();
+}
+
+void secciones(Lineas &f, const Modelo &m)
+{
+    f.linea("INFORMACION DE SECCIONES (Unidades kN y cm)");
+    for (int s = 1; s <= m.nSecciones; ++s) {
+        f.vacia();
+        f.linea("SECCION " + nombreSeccion(m, s));
+        f.campo("Canto").campo("Ancho").campo("EsAlma").campo("EsAlaSup").campo("EsAlaInf");
+        f.campo("Peso(kN/cm)").fin();
+        f.numero(propiedad(m, 11, s), "#.0").numero(propiedad(m, 12, s), "#.0");
+        f.numero(propiedad(m, 14, s), "0.0").numero(propiedad(m, 15, s), "0.0");
+        f.numero(propiedad(m, 19, s), "0.0").numero(propiedad(m, 16, s) * kKpAkN, "0.000 E-");
+        f.fin();
+        f.campo("Area(cm2)").campo("Iy(cm4)").campo("Iz(cm4)").campo("FactForma").campo("LimElas");
+        f.tabulador().fin();
+        f.numero(propiedad(m, 4, s), "#").numero(propiedad(m, 5, s), "#");
+        f.numero(propiedad(m, 8, s), "#").numero(propiedad(m, 20, s), "0.00");
+        f.numero(propiedad(m, 3, s) * kKpAkN, "0.0").tabulador().fin();
+    }
+    f.vacia();
+    f.vacia();
+}
+
+void combinacion(Lineas &f, const Modelo &m)
+{
+    f.linea("COMBINACION DE HIPOTESIS DE CARGA");
+    f.campo("").campo("COEFICIENTE DE PONDERACION").fin();
+    for (int i = 1; i <= kHipotesis; ++i) {
+        const double coef = i <= m.coefHipotesis.tamano() ? m.coefHipotesis(i) : 0.0;
+        f.campo("HIPOTESIS " + formatear(i, "#0")).campo("").numero(coef, "##0.00").fin();
+    }
+    f.vacia();
+    f.vacia();
+}
+
+void cargas(Lineas &f, const Modelo &m)
+{
+    const double fF = m.factorFuerza, fL = m.factorLongitud;
+    f.linea("CARGAS EN BARRAS");
+    f.campo("").campo("QX").campo("QY").campo("TEMP(º)").fin();
+    for (int i = 1; i <= m.nBarras; ++i) {
+        f.campo("BARRA " + formatear(i, "#0"));
+        f.numero(valor(m.cargaBarraComb, 1, i) * fL / fF, "#####0.00");
+        f.numero(valor(m.cargaBarraComb, 2, i) * fL / fF, "#####0.00");
+        f.numero(valor(m.cargaBarraComb, 3, i), "#####0.00").fin();
+    }
+    f.vacia();
+    f.vacia();
+
+    f.linea("CARGAS EN NUDOS");
+    f.campo("").campo("QX").campo("QY").campo("MZ").fin();
+    for (int i = 1; i <= m.nNudos; ++i) {
+        f.campo("NUDO " + formatear(i, "#0"));
+        f.numero(valor(m.cargaNudoComb, 1, i) / fF, "#####0.00");
+        f.numero(valor(m.cargaNudoComb, 2, i) / fF, "#####0.00");
+        f.numero(valor(m.cargaNudoComb, 3, i) / (fF * fL), "######0.00").fin();
+    }
+    f.vacia();
+    f.vacia();
+}
+
+void desplazamientos(Lineas &f, const Modelo &m)
+{
+    const double fL = m.factorLongitud;
+    f.linea("DESPLAZAMIENTOS DE LOS NUDOS");
+    f.campo("").campo("DELTA X").campo("DELTA Y").campo("GIRO(rad)").fin();
+    for (int i = 1; i <= m.nNudos; ++i) {
+        f.campo("NUDO " + formatear(i, "#0"));
+        f.numero(desplazamientoNudo(m, 1, i) / fL, "#0.000");
+        f.numero(desplazamientoNudo(m, 2, i) / fL, "#0.000");
+        f.numero(desplazamientoNudo(m, 3, i), "0.000 E-").fin();
+    }
+    f.vacia();
+    f.vacia();
+}
+
+void reacciones(Lineas &f, const Modelo &m)
+{
+    const double fF = m.factorFuerza, fL = m.factorLongitud;
+    f.linea("REACCIONES EN APOYOS");
+    f.campo("").campo("RX").campo("RY").campo("MZ").fin();
+    for (int i = 1; i <= m.nNudos; ++i) {
+        if (!esApoyo(m, i)) continue;
+        const Reaccion r = ReacSupport(m, i);
+        f.campo("NUDO " + formatear(i, "#0"));
+        f.numero(r.rx / fF, "#0.000").numero(r.ry / fF, "#0.000").numero(r.mz / (fF * fL), "#0.000");
+        f.fin();
+    }
+    f.vacia();
+    f.vacia();
+}
+
+void esfuerzosConvertidos(Lineas &f, const Modelo &m, const EsfuerzosPunto &e)
+{
+    const double fF = m.factorFuerza, fL = m.factorLongitud;
+    f.numero(e.axil / fF, "#####0.000").numero(e.cortante / fF, "#####0.000");
+    f.numero(e.momento / (fF * fL), "#####0.000");
+}
+
+void extremos(Lineas &f, Modelo &m)
+{
+    const double fF = m.factorFuerza, fL = m.factorLongitud;
+    f.linea("SOLICITACIONES EN EXTREMOS DE BARRAS Y PUNTOS DE MOMENTOS MAXIMOS ");
+    f.campo("").campo(" X").campo("AXIAL").campo("CORTANTE").campo("FLECTOR").fin();
+    for (int i = 1; i <= m.nBarras; ++i) {
+        const double L = longitudBarra(m, i);
+        const double N1 = esfuerzoExtremo(m, 1, i), V1 = esfuerzoExtremo(m, 2, i);
+        const double M1 = esfuerzoExtremo(m, 3, i), N2 = esfuerzoExtremo(m, 4, i);
+        const double V2 = esfuerzoExtremo(m, 5, i), M2 = esfuerzoExtremo(m, 6, i);
+        f.campo("BARRA " + formatear(i, "#0")).numero(0, "#0.00");
+        f.numero(-N1 / fF, "#####0.000").numero(V1 / fF, "#####0.000");
+        f.numero(-M1 / (fF * fL), "#####0.000").fin();
+        if (V1 != -V2) {
+            const double xm = L * V1 / (V1 + V2);
+            if (0.01 * L < xm && xm < 0.99 * L) {
+                if (m.tipoCalculo > 1) flechasBarra(m, i);
+                f.campo("").numero(xm / fL, "#0.00");
+                esfuerzosConvertidos(f, m, esfuerzosEnPunto(m, i, xm, L));
+                f.fin();
+            }
+        }
+        f.campo("").numero(L / fL, "#0.00").numero(N2 / fF, "#####0.000");
+        f.numero(-V2 / fF, "#####0.000").numero(M2 / (fF * fL), "#####0.000").fin();
+        f.vacia();
+    }
+    f.vacia();
+}
+
+void puntoAPunto(Lineas &f, Modelo &m)
+{
+    const double fL = m.factorLongitud;
+    f.linea(std::string("ESFUERZOS Y DESPLAZAMIENTOS (EN COORDENADAS GLOBALES) ") +
+            "PUNTO A PUNTO EN BARRAS ");
+    f.campo("").campo(" X").campo("AXIAL").campo("CORTANTE").campo("FLECTOR").campo("DX").campo("DY");
+    f.fin();
+    for (int i = 1; i <= m.nBarras; ++i) {
+        const ExtremosBarra ext = flechasBarra(m, i);
+        const double L = longitudBarra(m, i);
+        const double ux1 = ext.u[0], uy1 = ext.u[1], ux2 = ext.u[3], uy2 = ext.u[4];
+        const double c = ext.coseno, s = ext.seno;
+        for (int j = 0; j <= kPuntosBarra; ++j) {
+            const double x = j * L / kPuntosBarra;
+            f.campo(j == 0 ? "BARRA " + formatear(i, "#0") : std::string());
+            f.numero(x / fL, "#0.00");
+            esfuerzosConvertidos(f, m, esfuerzosEnPunto(m, i, x, L));
+            double dx = ux1, dy = uy1;
+            if (j >= 1) {
+                const double d = m.puntosBarra(j);
+                dx = ux1 * (1 - x / L) + ux2 * x / L - s * d;
+                dy = uy1 * (1 - x / L) + uy2 * x / L + c * d;
+            }
+            f.numero(dx / fL, "###0.####").numero(dy / fL, "###0.####").fin();
+        }
+        f.vacia();
+    }
+}
+
+} // namespace
+
+EsfuerzosPunto esfuerzosEnPunto(const Modelo &m, int b, double x, double L)
+{
+    const double N1 = esfuerzoExtremo(m, 1, b), V1 = esfuerzoExtremo(m, 2, b);
+    const double M1 = esfuerzoExtremo(m, 3, b), N2 = esfuerzoExtremo(m, 4, b);
+    const double V2 = esfuerzoExtremo(m, 5, b), M2 = esfuerzoExtremo(m, 6, b);
+    EsfuerzosPunto e;
+    if (L == 0.0) return e;
+    const double a = -(V1 + V2) / (2 * L);
+    e.axil = -N1 + (N1 + N2) * x / L;
+    e.cortante = V1 - (V1 + V2) * x / L;
+    e.momento = a * (x * x) + V1 * x - M1;
+    if (m.tipoCalculo > 1 && x != 0.0) {
+        const int t = estacionMasCercana(x, L);
+        const double flecha = (t >= 1 && t <= m.puntosBarra.tamano()) ? m.puntosBarra(t) : 0.0;
+        if (t >= 1 && t <= 10) {
+            e.momento = e.momento - N1 * flecha;
+        } else {
+            const double resto = L - x;
+            e.momento = M2 + V2 * resto + a * (resto * resto) - N1 * flecha;
+        }
+    }
+    return e;
+}
+
+std::string textoResultados(Modelo &m)
+{
+    const char sep = separador(m.comaDecimal);
+    Lineas f(sep);
+    cabecera(f, m);
+    nudos(f, m);
+    barras(f, m, sep);
+    secciones(f, m);
+    combinacion(f, m);
+    cargas(f, m);
+    desplazamientos(f, m);
+    reacciones(f, m);
+    extremos(f, m);
+    puntoAPunto(f, m);
+    return std::move(f).texto();
+}
+
+std::string rutaFicheroResultados(const Modelo &m)
+{
+    if (m.nombreProyecto.empty() || m.rutaProyecto.empty()) return {};
+    return (fs::path(m.rutaProyecto) / (m.nombreProyecto + ".xls")).string();
+}
+
+std::string escribirResultadosEn(Modelo &m, const std::string &ruta)
+{
+    const std::string contenido = utf8ACp1252(textoResultados(m));
+    const fs::path destino(ruta);
+    std::error_code ec;
+    const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    if (!fs::is_directory(carpeta, ec)) return "la carpeta no existe";
+    if (fs::is_directory(destino, ec)) return "ya hay una carpeta con ese nombre";
+
+    std::random_device azar;
+    fs::path temporal;
+    for (int intento = 0; intento < 20; ++intento) {
+        temporal = carpeta / (destino.filename().string() + "." + std::to_string(azar()) + ".tmp");
+        if (!fs::exists(temporal, ec)) break;
+    }
+    {
+        std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
+        if (!salida) return "no se puede crear un fichero en la carpeta";
+        salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+        salida.close();
+        if (!salida) {
+            fs::remove(temporal, ec);
+            return "no se pudo escribir todo el contenido";
+        }
+    }
+    fs::rename(temporal, destino, ec);
+    if (ec) {
+        fs::remove(temporal, ec);
+        return "no se puede sustituir el fichero (puede estar abierto en otro programa)";
+    }
+    return {};
+}
+
+bool ficheroResultados(Modelo &m, Avisos &avisos)
+{
+    if (m.hayResultados != 1) return false;
+    std::string ruta = rutaFicheroResultados(m);
+    std::string motivo;
+    if (ruta.empty()) {
+        ruta = (m.nombreProyecto.empty() ? std::string("(sin nombre)") : m.nombreProyecto) + ".xls";
+        motivo = "el proyecto no tiene nombre o carpeta; guarde antes el proyecto";
+    } else {
+        motivo = escribirResultadosEn(m, ruta);
+    }
+    if (motivo.empty()) return true;
+    avisos.mensaje("No se ha podido guardar el fichero de resultados " + ruta + ": " + motivo + ".",
+                   kTituloGuardarResultados, Icono::Aviso);
+    return false;
+}
+
+} // namespace kesto

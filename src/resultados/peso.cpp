@@ -1,0 +1,41 @@
+// peso.cpp — peso de la estructura.
+#include "resultados/peso.h"
+
+#include "calculo/leyesBarra.h"
+#include "comun/formato.h"
+
+namespace kesto {
+
+namespace {
+// Peso por unidad de longitud de la sección s (kp/cm); 0 si no existe.
+double pesoSeccion(const Modelo &m, int s)
+{
+    if (s < 1 || s > m.propSeccion.elementos() || m.propSeccion.componentes() < 16) return 0.0;
+    return m.propSeccion(16, s);
+}
+} // namespace
+
+double pesoEstructura(const Modelo &m)
+{
+    double total = 0.0;
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const double L = longitudBarra(m, b);
+        double w = pesoSeccion(m, m.defBarra(3, b));
+        if (m.defBarra(6, b) >= 1) w = (w + pesoSeccion(m, m.defBarra(6, b))) / 2;
+        total += L * w;
+    }
+    return total;
+}
+
+std::string textoPeso(double peso, char separadorDecimal)
+{
+    return std::string(11, ' ') + "Peso = " + formatear(peso, "0.00", separadorDecimal) + "  Kg";
+}
+
+void PesoEstructu(const Modelo &m, Avisos &avisos)
+{
+    avisos.mensaje(textoPeso(pesoEstructura(m), separador(m.comaDecimal)), kTituloPeso,
+                   Icono::Ninguno);
+}
+
+} // namespace kesto

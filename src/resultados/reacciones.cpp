@@ -1,0 +1,48 @@
+// reacciones.cpp — reacciones en los apoyos.
+#include "resultados/reacciones.h"
+
+#include "calculo/leyesBarra.h"
+
+namespace kesto {
+
+Reaccion ReacSupport(const Modelo &m, int nudo)
+{
+    Reaccion r;
+    for (int b = 1; b <= m.nBarras; ++b) {
+        int k;
+        if (m.defBarra(1, b) == nudo)
+            k = 0;
+        else if (m.defBarra(2, b) == nudo)
+            k = 3;
+        else
+            continue;
+        const double L = longitudBarra(m, b);
+        if (L == 0.0) continue;
+        const int i = m.defBarra(1, b);
+        const int j = m.defBarra(2, b);
+        const double c = (m.coordNudo(1, j) - m.coordNudo(1, i)) / L;
+        const double s = (m.coordNudo(2, j) - m.coordNudo(2, i)) / L;
+        const double N = esfuerzoExtremo(m, k + 1, b);
+        const double V = esfuerzoExtremo(m, k + 2, b);
+        const double M = esfuerzoExtremo(m, k + 3, b);
+        r.rx += N * c - V * s;
+        r.ry += N * s + V * c;
+        r.mz += M;
+    }
+    if (nudo >= 1 && nudo <= m.cargaNudoComb.elementos()) {
+        r.rx -= m.cargaNudoComb(1, nudo);
+        r.ry -= m.cargaNudoComb(2, nudo);
+        r.mz -= m.cargaNudoComb(3, nudo);
+    }
+    return r;
+}
+
+bool esApoyo(const Modelo &m, int nudo)
+{
+    if (nudo < 1 || nudo > m.gdlNudo.elementos()) return false;
+    for (int k = 1; k <= 3; ++k)
+        if (m.gdlNudo(k, nudo) == 0) return true;
+    return false;
+}
+
+} // namespace kesto

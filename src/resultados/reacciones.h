@@ -1,0 +1,22 @@
+// reacciones.h — reacción de un apoyo sumada de los esfuerzos de extremo de sus barras.
+#pragma once
+
+#include "modelo/modelo.h"
+
+namespace kesto {
+
+// Fuerza (kp) y momento (kp·cm) que el apoyo ejerce sobre el nudo, en ejes globales.
+struct Reaccion {
+    double rx = 0;
+    double ry = 0;
+    double mz = 0;
+};
+
+// Reacción del nudo: esfuerzos de extremo de cada barra que llega a él, girados a ejes globales,
+// menos la carga combinada aplicada en el nudo.
+Reaccion ReacSupport(const Modelo &m, int nudo);
+
+// Cierto si el nudo tiene algún grado de libertad impedido (gdlNudo 0) tras el cálculo.
+bool esApoyo(const Modelo &m, int nudo);
+
+} // namespace kesto

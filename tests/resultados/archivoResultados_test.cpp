@@ -1,0 +1,308 @@
+// Pruebas del fichero de resultados con resultados puestos a mano: líneas de cada sección, casos
+// límite, separador decimal, esfuerzos en un punto en segundo orden y fallos de escritura.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "calculo/directorioTemporal.h"
+#include "calculo/fabricaModelos.h"
+#include "calculo/leyesBarra.h"
+#include "resultados/archivoResultados.h"
+
+using namespace kesto;
+using kesto::pruebas::FabricaModelo;
+
+namespace {
+
+constexpr double kE = 2.1e6, kI = 8356;
+
+std::vector<std::string> lineas(const std::string &texto)
+{
+    std::vector<std::string> r;
+    std::size_t inicio = 0;
+    for (std::size_t p; (p = texto.find("\r\n", inicio)) != std::string::npos; inicio = p + 2)
+        r.push_back(texto.substr(inicio, p - inicio));
+    EXPECT_EQ(inicio, texto.size()) << "el texto debe acabar en CR LF";
+    return r;
+}
+
+// Índice de la primera línea igual a la dada, a partir de desde.
+std::size_t buscar(const std::vector<std::string> &l, const std::string &linea, std::size_t desde = 0)
+{
+    for (std::size_t i = desde; i < l.size(); ++i)
+        if (l[i] == linea) return i;
+    ADD_FAILURE() << "no está la línea: " << linea;
+    return l.size();
+}
+
+void enMetrosYKn(Modelo &m)
+{
+    m.unidadLongitud = "m";
+    m.factorLongitud = kFactorM;
+    m.unidadFuerza = "kN";
+    m.factorFuerza = kFactorKN;
+}
+
+// Viga biapoyada de 4.8 m a 2.4 m de altura con 2 kp/cm hacia abajo y su solución exacta.
+Modelo vigaBiapoyada()
+{
+    FabricaModelo f;
+    const int s = f.seccion(kE, 53.81, kI, 0.422, "IPE 300");
+    f.propiedad(s, 8, 603.8);
+    f.propiedad(s, 11, 30);
+    f.propiedad(s, 12, 15);
+    f.propiedad(s, 14, 0.71);
+    f.propiedad(s, 15, 1.07);
+    f.propiedad(s, 19, 1.07);
+    f.propiedad(s, 20, 1.13);
+    f.nudo(0, 240, 1, 1, 0);
+    f.nudo(480, 240, 0, 1, 0);
+    f.barra(1, 2, s);
+    f.cargaBarra(1, 1, 0, -2);
+    Modelo m = f.construir();
+    enMetrosYKn(m);
+    m.nombreProyecto = "viga";
+    m.textoCaratula = "Viga de prueba";
+    pruebas::prepararResultados(m);
+    const double w = 2, L = 480, EI = kE * kI;
+    const double giro = w * L * L * L / (24 * EI);
+    m.despNudo(3, 1) = -giro;
+    m.despNudo(3, 2) = giro;
+    m.gdlNudo(3, 1) = 1;
+    m.gdlNudo(1, 2) = 2;
+    m.gdlNudo(3, 2) = 3;
+    m.esfExtremo(2, 1) = w * L / 2;
+    m.esfExtremo(5, 1) = w * L / 2;
+    m.hayGeomBarra = 1;
+    m.geomBarra(1, 1) = L;
+    m.hayResultados = 1;
+    return m;
+}
+
+// Ménsula de 3 m con 1000 kp hacia abajo en la punta (sólo cargas en nudos), en kp y cm.
+Modelo mensula()
+{
+    FabricaModelo f;
+    const int s = f.seccion(kE, 0.3, kI);  // área por debajo de 0.5
+    f.nudo(0, 0, 1, 1, 1);
+    f.nudo(300, 0);
+    f.barra(1, 2, s);
+    f.cargaNudo(1, 2, 0, -1000, 0);
+    Modelo m = f.construir();
+    pruebas::prepararResultados(m);
+    m.gdlNudo(1, 2) = 1;
+    m.gdlNudo(2, 2) = 2;
+    m.gdlNudo(3, 2) = 3;
+    m.esfExtremo(2, 1) = 1000;
+    m.esfExtremo(3, 1) = 300000;
+    m.esfExtremo(5, 1) = -1000;
+    m.despNudo(2, 2) = -1000.0 * 300 * 300 * 300 / (3 * kE * kI);
+    m.despNudo(3, 2) = -1000.0 * 300 * 300 / (2 * kE * kI);
+
+    m.geomBarra(1, 1) = 300;
+    m.hayResultados = 1;
+    return m;
+}
+
+} // namespace
+
+TEST(ArchivoResultados, VigaBiapoyadaLineaPorLinea)
+{
+    Modelo m = vigaBiapoyada();
+    const auto l = lineas(textoResultados(m));
+    const std::vector<std::string> cabecera = {
+        "PROGRAMA DE CALCULO: KESTO2D-Corvel", "", "FICHERO DE RESULTADOS DEL PROYECTO:  viga",
+        "Viga de prueba", "", "UNIDADES: kN m", "", "INFORMACION DE NUDOS",
+        "NUDO \tCoord-X \tCoord-Y \t",
+        "1\t0\t2",  // 2.4 m se escribe 2
+        "2\t5\t2", "", "", "INFORMACION DE BARRAS", "BARRA \tNudo1 \tNudo2 \tLong. \tSeccion",
+        "1\t1\t2\t4.8\tIPE 300", "", "", "INFORMACION DE SECCIONES (Unidades kN y cm)", "",
+        "SECCION IPE 300", "Canto\tAncho\tEsAlma\tEsAlaSup\tEsAlaInf\tPeso(kN/cm)",
+        "30.0\t15.0\t0.7\t1.1\t1.1\t4.140 E-3",
+        "Area(cm2)\tIy(cm4)\tIz(cm4)\tFactForma\tLimElas\t", "54\t8356\t604\t1.13\t23.5\t", "", "",
+        "COMBINACION DE HIPOTESIS DE CARGA", "\tCOEFICIENTE DE PONDERACION",
+        "HIPOTESIS 1\t\t1.00", "HIPOTESIS 2\t\t0.00"};
+    ASSERT_GT(l.size(), cabecera.size());
+    for (std::size_t i = 0; i < cabecera.size(); ++i) EXPECT_EQ(l[i], cabecera[i]) << i;
+    EXPECT_EQ(l[cabecera.size() + 7], "HIPOTESIS 10\t\t0.00");
+
+    // Cargas: −2 kp/cm son −1.962 kN/m.
+    std::size_t i = buscar(l, "CARGAS EN BARRAS");
+    EXPECT_EQ(l[i + 1], "\tQX\tQY\tTEMP(º)");
+    EXPECT_EQ(l[i + 2], "BARRA 1\t0.00\t-1.96\t0.00");
+    i = buscar(l, "CARGAS EN NUDOS", i);
+    EXPECT_EQ(l[i + 2], "NUDO 1\t0.00\t0.00\t0.00");
+
+    // Giro en los apoyos wL³/(24EI) = 5.252E-4 rad.
+    i = buscar(l, "DESPLAZAMIENTOS DE LOS NUDOS", i);
+    EXPECT_EQ(l[i + 1], "\tDELTA X\tDELTA Y\tGIRO(rad)");
+    EXPECT_EQ(l[i + 2], "NUDO 1\t0.000\t0.000\t-5.252 E-4");
+    EXPECT_EQ(l[i + 3], "NUDO 2\t0.000\t0.000\t5.252 E-4");
+
+    // Reacciones wL/2 = 480 kp = 4.709 kN en los dos apoyos.
+    i = buscar(l, "REACCIONES EN APOYOS", i);
+    EXPECT_EQ(l[i + 2], "NUDO 1\t0.000\t4.709\t0.000");
+    EXPECT_EQ(l[i + 3], "NUDO 2\t0.000\t4.709\t0.000");
+    EXPECT_EQ(l[i + 4], "");
+
+    // Extremos y máximo en el centro: wL²/8 = 57600 kp·cm = 5.651 kN·m a 2.40 m.
+    i = buscar(l, "SOLICITACIONES EN EXTREMOS DE BARRAS Y PUNTOS DE MOMENTOS MAXIMOS ", i);
+    EXPECT_EQ(l[i + 1], "\t X\tAXIAL\tCORTANTE\tFLECTOR");
+    EXPECT_EQ(l[i + 2], "BARRA 1\t0.00\t0.000\t4.709\t0.000");
+    EXPECT_EQ(l[i + 3], "\t2.40\t0.000\t0.000\t5.651");
+    EXPECT_EQ(l[i + 4], "\t4.80\t0.000\t-4.709\t0.000");
+    EXPECT_EQ(l[i + 5], "");
+    EXPECT_EQ(l[i + 6], "");
+
+    // Punto a punto: flecha en el centro 5wL⁴/(384EI) = 0.0788 cm = 0.0008 m.
+    i = buscar(l, "ESFUERZOS Y DESPLAZAMIENTOS (EN COORDENADAS GLOBALES) PUNTO A PUNTO EN BARRAS ", i);
+    EXPECT_EQ(l[i + 1], "\t X\tAXIAL\tCORTANTE\tFLECTOR\tDX\tDY");
+    EXPECT_EQ(l[i + 2], "BARRA 1\t0.00\t0.000\t4.709\t0.000\t0.\t0.");
+    EXPECT_EQ(l[i + 12], "\t2.40\t0.000\t0.000\t5.651\t0.\t-0.0008");
+    EXPECT_EQ(l[i + 22], "\t4.80\t0.000\t-4.709\t0.000\t0.\t0.");
+    EXPECT_EQ(l[i + 23], "");
+    EXPECT_EQ(l.size(), i + 24);
+}
+
+TEST(ArchivoResultados, ComaDecimalDelSistema)
+{
+    Modelo m = vigaBiapoyada();
+    m.comaDecimal = true;
+    const auto l = lineas(textoResultados(m));
+    std::size_t i = buscar(l, "SOLICITACIONES EN EXTREMOS DE BARRAS Y PUNTOS DE MOMENTOS MAXIMOS ");
+    EXPECT_EQ(l[i + 3], "\t2,40\t0,000\t0,000\t5,651");
+    EXPECT_EQ(l[buscar(l, "1\t1\t2\t4,8\tIPE 300")], "1\t1\t2\t4,8\tIPE 300");
+}
+
+TEST(ArchivoResultados, SoloCargasEnNudos)
+{
+    Modelo m = mensula();
+    const auto l = lineas(textoResultados(m));
+    // Área de 0.3 cm² e Iz nula: campos vacíos.
+    std::size_t i = buscar(l, "Area(cm2)\tIy(cm4)\tIz(cm4)\tFactForma\tLimElas\t");
+    EXPECT_EQ(l[i + 1], "\t8356\t\t1.50\t23.5\t");
+    // Sin máximo en el vano; sólo el nudo empotrado tiene reacción.
+    i = buscar(l, "REACCIONES EN APOYOS");
+    EXPECT_EQ(l[i + 2], "NUDO 1\t0.000\t1000.000\t300000.000");
+    EXPECT_EQ(l[i + 3], "");
+    i = buscar(l, "SOLICITACIONES EN EXTREMOS DE BARRAS Y PUNTOS DE MOMENTOS MAXIMOS ", i);
+    EXPECT_EQ(l[i + 2], "BARRA 1\t0.00\t0.000\t1000.000\t-300000.000");
+    EXPECT_EQ(l[i + 3], "\t300.00\t0.000\t1000.000\t0.000");
+    EXPECT_EQ(l[i + 4], "");
+    // Flecha de la punta PL³/(3EI) = 0.5129 cm.
+    i = buscar(l, "ESFUERZOS Y DESPLAZAMIENTOS (EN COORDENADAS GLOBALES) PUNTO A PUNTO EN BARRAS ", i);
+    EXPECT_EQ(l[i + 22], "\t300.00\t0.000\t1000.000\t0.000\t0.\t-0.5129");
+    EXPECT_EQ(l[i + 12], "\t150.00\t0.000\t1000.000\t-150000.000\t0.\t-0.1603");
+}
+
+TEST(ArchivoResultados, NombreDeSeccionNumericoPasaPorElPatronEntero)
+{
+    Modelo m = mensula();
+    m.nombreSeccion(1) = "12.5";
+    auto l = lineas(textoResultados(m));
+    buscar(l, "1\t1\t2\t300.0\t13");
+    buscar(l, "SECCION 12.5");
+    m.nombreSeccion(1) = "Rec 1";
+    l = lineas(textoResultados(m));
+    buscar(l, "1\t1\t2\t300.0\tRec 1");
+}
+
+TEST(EsfuerzosEnPunto, SegundoOrdenConLaFlechaDeLaEstacionMasCercana)
+{
+    Modelo m = mensula();
+    m.esfExtremo(1, 1) = 200;  // compresión de 200 kp
+    m.esfExtremo(4, 1) = -200;
+    for (int k = 1; k <= 20; ++k) m.puntosBarra(k) = -0.01 * k;
+    const double L = 300;
+    struct Caso {
+        double x;
+        double esperado;
+    } casos[] = {
+        {0, -300000},                                  // x = 0: sin término de segundo orden
+        {4, 1000 * 4 - 300000},                        // estación 0: desde el final, flecha 0
+        {45, 1000 * 45 - 300000 - 200 * -0.03},        // estación 3
+        {142.5, 1000 * 142.5 - 300000 - 200 * -0.1},   // 9.5 → 10: desde el origen
+        {157.5, 1000 * 157.5 - 300000 - 200 * -0.1},   // 10.5 → 10
+        {165, 1000 * 165 - 300000 - 200 * -0.11},      // 11: desde el final
+        {300, -200 * -0.2},                            // 20
+    };
+    for (const auto &c : casos) {
+        m.tipoCalculo = 2;
+        EXPECT_NEAR(esfuerzosEnPunto(m, 1, c.x, L).momento, c.esperado, 1e-6) << c.x;
+        m.tipoCalculo = 1;
+        EXPECT_NEAR(esfuerzosEnPunto(m, 1, c.x, L).momento, 1000 * c.x - 300000, 1e-6) << c.x;
+    }
+    const EsfuerzosPunto e = esfuerzosEnPunto(m, 1, 150, L);
+    EXPECT_DOUBLE_EQ(e.axil, -200);
+    EXPECT_DOUBLE_EQ(e.cortante, 1000);
+}
+
+TEST(FicheroResultados, SeEscribeJuntoAlProyectoEnCp1252YSeSustituye)
+{
+    pruebas::DirectorioTemporal carpeta;
+    Modelo m = vigaBiapoyada();
+    m.textoCaratula = "Pórtico";
+    m.rutaProyecto = carpeta.texto();
+    const auto ruta = carpeta.ruta() / "viga.xls";
+    { std::ofstream(ruta) << "contenido anterior"; }
+    AvisosGrabados a;
+    ASSERT_TRUE(ficheroResultados(m, a));
+    EXPECT_TRUE(a.registros.empty());
+    std::ifstream entrada(ruta, std::ios::binary);
+    std::stringstream leido;
+    leido << entrada.rdbuf();
+    const std::string bytes = leido.str();
+    EXPECT_NE(bytes.find("P\xF3rtico\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("TEMP(\xBA)"), std::string::npos);
+    EXPECT_EQ(bytes.find("contenido anterior"), std::string::npos);
+    // Sólo queda el fichero de resultados en la carpeta.
+    int ficheros = 0;
+    for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(carpeta.ruta())) ++ficheros;
+    EXPECT_EQ(ficheros, 1);
+}
+
+TEST(FicheroResultados, FalloDeEscrituraSeAvisaNombrandoElFichero)
+{
+    pruebas::DirectorioTemporal carpeta;
+    struct Caso {
+        std::string ruta;
+        std::string nombre;
+    } casos[] = {
+        {(carpeta.ruta() / "no_existe").string(), "viga"},
+        {carpeta.texto(), "ocupado"},  // una carpeta con el nombre del fichero
+        {"", "viga"},                  // proyecto sin carpeta
+    };
+    std::filesystem::create_directory(carpeta.ruta() / "ocupado.xls");
+    for (const auto &c : casos) {
+        Modelo m = vigaBiapoyada();
+        m.rutaProyecto = c.ruta;
+        m.nombreProyecto = c.nombre;
+        const Modelo antes = m;
+        AvisosGrabados a;
+        EXPECT_FALSE(ficheroResultados(m, a));
+        ASSERT_EQ(a.registros.size(), 1u);
+        EXPECT_EQ(a.registros[0].titulo, "Guardar resultados");
+        EXPECT_EQ(a.registros[0].icono, Icono::Aviso);
+        EXPECT_NE(a.registros[0].texto.find(c.nombre + ".xls"), std::string::npos)
+            << a.registros[0].texto;
+        EXPECT_EQ(m.hayResultados, 1);
+        EXPECT_EQ(m.despNudo, antes.despNudo);
+    }
+    EXPECT_FALSE(std::filesystem::exists(carpeta.ruta() / "no_existe"));
+}
+
+TEST(FicheroResultados, SinResultadosNoHaceNada)
+{
+    pruebas::DirectorioTemporal carpeta;
+    Modelo m = vigaBiapoyada();
+    m.rutaProyecto = carpeta.texto();
+    m.hayResultados = 0;
+    AvisosGrabados a;
+    EXPECT_FALSE(ficheroResultados(m, a));
+    EXPECT_TRUE(a.registros.empty());
+    EXPECT_FALSE(std::filesystem::exists(carpeta.ruta() / "viga.xls"));
+}
