@@ -10,15 +10,28 @@
  * llamada; la biblioteca la compara con la suya antes de hacer nada. */
 #define KESTO_VERSION_INTERFAZ 20061031
 
-/* Códigos de estado devueltos en *codigoCalculo. */
+/* Códigos de estado devueltos en *codigoCalculo. Con 0..12 se escriben despNudo y resRotula;
+ * con cualquier otro código quedan como estaban. */
 #define KESTO_ESTADO_CORRECTO        0   /* 1..12: correcto, cifras significativas perdidas */
 #define KESTO_ESTADO_MAX_CIFRAS     12   /* > 12: matriz mal condicionada (salvo 21, 100, 200, 205) */
-#define KESTO_ESTADO_MECANISMO      21   /* pivote exactamente nulo */
+#define KESTO_ESTADO_MECANISMO      21   /* pivote exactamente nulo; también una barra sin rigidez
+                                            (área o módulo nulos, o inercia nula con algún
+                                            extremo rígido) */
 #define KESTO_ESTADO_MOMENTO_ROTULA 100  /* reservado: lo trata el programa */
-#define KESTO_ESTADO_RECHAZADO      200  /* versión distinta, segunda sección o tipo 3 con gdl libres */
+#define KESTO_ESTADO_RECHAZADO      200  /* versión distinta, segunda sección, tipo 3 con gdl
+                                            libres, o datos imposibles: número de nudo o de
+                                            sección fuera de rango, código de apoyo distinto de
+                                            0 y 1, valor no finito, barra de longitud nula,
+                                            nPasos < 1 en segundo orden, puntero nulo, fallo
+                                            del fichero auxiliar */
 #define KESTO_ESTADO_EXCESO_GDL     205  /* más de KESTO_MAX_GDL grados de libertad libres */
+#define KESTO_ESTADO_NO_FINITO      999  /* la aritmética desbordó (pivote, multiplicador o
+                                            resultado no finito); el programa lo trata como
+                                            matriz mal condicionada */
 #define KESTO_ESTADO_SIN_CONVERGENCIA (-1) /* segundo orden: 25 correcciones sin converger */
-#define KESTO_ESTADO_DIVERGENTE     (-2) /* segundo orden: divergencia */
+#define KESTO_ESTADO_DIVERGENTE     (-2) /* segundo orden: divergencia, o equilibrio inestable
+                                            (la rigidez tangente del estado final tiene un
+                                            pivote negativo) */
 
 #define KESTO_MAX_GDL 500
 
@@ -80,7 +93,8 @@ extern "C" {
  *  pasoActual     dirección      incremento que se calcula, 1..nPasos
  *
  * La rutina no es reentrante: usa memoria estática y el fichero auxiliar "ATMP"
- * del directorio actual, que borra antes de volver. */
+ * del directorio actual, que borra antes de volver. Si "ATMP" no puede crearse,
+ * guarda los registros en memoria estática y calcula igual. */
 KESTO_EXPORTA void KESTO_LLAMADA KESTO(const double *coordNudo, const double *propSeccion,
                                        const double *cargaNudoComb, const double *cargaBarraComb,
                                        double *esfExtremo, double *despNudo, double *resRotula,
