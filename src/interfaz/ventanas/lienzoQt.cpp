@@ -245,6 +245,8 @@ LienzoImagen::LienzoImagen(QSize tamano)
     redimensionar(tamano);
 }
 
+LienzoImagen::~LienzoImagen() { terminar(); }
+
 void LienzoImagen::redimensionar(QSize tamano)
 {
     fijarDispositivo(nullptr);

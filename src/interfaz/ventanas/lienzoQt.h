@@ -69,6 +69,8 @@ private:
 class LienzoImagen : public LienzoQt {
 public:
     explicit LienzoImagen(QSize tamano = QSize(1024, 768));
+    // Cierra el QPainter antes de que la imagen desaparezca.
+    ~LienzoImagen() override;
     // Nuevo tamaño en píxeles (la imagen queda borrada; hay que redibujar).
     void redimensionar(QSize tamano);
     // La imagen terminada, lista para pintarla en la ventana.
