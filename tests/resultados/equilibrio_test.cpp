@@ -9,7 +9,7 @@
 #include "calculo/fabricaModelos.h"
 #include "calculo/leyesBarra.h"
 #include "modelo/archivoProyecto.h"
-#include "resultados/calculoReal.h"
+#include "calculo/calculoReal.h"
 #include "resultados/reacciones.h"
 
 using namespace kesto;

@@ -8,7 +8,7 @@
 
 #include "modelo/archivoProyecto.h"
 #include "resultados/archivoResultados.h"
-#include "resultados/calculoReal.h"
+#include "calculo/calculoReal.h"
 
 using namespace kesto;
 namespace fs = std::filesystem;

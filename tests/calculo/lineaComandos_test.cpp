@@ -1,0 +1,191 @@
+// Cálculo desde la línea de órdenes: el programa kesto2d construido, sin pantalla, sobre copias
+// de los ejemplos (códigos de salida, ficheros escritos, mensajes en la salida de errores), y la
+// misma función dentro del proceso para las construcciones sin Qt.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "calculo/directorioTemporal.h"
+#include "calculo/fabricaModelos.h"
+#include "calculo/lineaComandos.h"
+#include "modelo/archivoProyecto.h"
+
+using namespace kesto;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leer(const fs::path &ruta)
+{
+    std::ifstream entrada(ruta, std::ios::binary);
+    std::stringstream s;
+    s << entrada.rdbuf();
+    return s.str();
+}
+
+fs::path programa() { return fs::path(KESTO_DIR_BIN) / "kesto2d"; }
+
+struct Ejecucion {
+    int codigo = -1;
+    std::string salida;
+    std::string errores;
+};
+
+// Ejecuta kesto2d (u otro programa) en la carpeta dada, sin pantalla y con la configuración
+// regional C, y recoge su código de salida y sus dos salidas.
+Ejecucion ejecutar(const fs::path &prog, const std::string &argumentos, const fs::path &carpeta)
+{
+    const fs::path out = carpeta / "salida.txt", err = carpeta / "errores.txt";
+    const std::string orden = "cd '" + carpeta.string() +
+                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C '" +
+                              prog.string() + "' " + argumentos + " > '" + out.string() + "' 2> '" +
+                              err.string() + "'";
+    const int estado = std::system(orden.c_str());
+    Ejecucion e;
+    e.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    e.salida = leer(out);
+    e.errores = leer(err);
+    fs::remove(out);
+    fs::remove(err);
+    return e;
+}
+
+void copiarEjemplo(const std::string &nombre, const fs::path &carpeta)
+{
+    fs::copy_file(fs::path(KESTO_DIR_EJEMPLOS) / (nombre + ".kesto"), carpeta / (nombre + ".kesto"));
+}
+
+// Proyecto sin ninguna carga: el cálculo se rechaza.
+void escribirProyectoSinCargas(const fs::path &ruta)
+{
+    pruebas::FabricaModelo f;
+    const int s = f.seccion(2.1e6, 53.8, 8356);
+    f.nudo(0, 0, 1, 1, 1);
+    f.nudo(300, 0);
+    f.barra(1, 2, s);
+    ASSERT_EQ(escribirFicheroProyecto(f.construir(), ruta.string()), ErrorGuardado::Ninguno);
+}
+
+std::vector<std::string> ficheros(const fs::path &carpeta)
+{
+    std::vector<std::string> r;
+    for (const auto &e : fs::directory_iterator(carpeta)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+class LineaComandos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(programa())) GTEST_SKIP() << "kesto2d no está construido (construcción sin Qt)";
+    }
+    pruebas::DirectorioTemporal carpeta;
+};
+
+} // namespace
+
+TEST_F(LineaComandos, CalculoLinealEscribeLosResultadosJuntoAlProyecto)
+{
+    copiarEjemplo("portico", carpeta.ruta());
+    const Ejecucion e = ejecutar(programa(), "--calcular portico.kesto", carpeta.ruta());
+    EXPECT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_EQ(e.errores, "");
+    EXPECT_EQ(ficheros(carpeta.ruta()), (std::vector<std::string>{"portico.kesto", "portico.xls"}));
+    // El mismo fichero que el de referencia revisado.
+    EXPECT_EQ(leer(carpeta.ruta() / "portico.xls"),
+              leer(fs::path(KESTO_DIR_DATOS) / "resultados" / "portico.xls"));
+    const std::string ruta = (carpeta.ruta() / "portico.xls").string();
+    for (const std::string &linea : std::vector<std::string>{"Proyecto: portico\n", "Cálculo: Elástico Lineal\n", "Iteraciones: 0\n",
+          "Peso = 1947.40  Kg\n", "Suma de reacciones: RX = -18.000 kN, RY = 540.000 kN\n",
+          "Suma de cargas:     FX = 18.000 kN, FY = -540.000 kN\n", "Resultados: " + ruta + "\n"})
+        EXPECT_NE(e.salida.find(linea), std::string::npos) << linea << "\nen:\n" << e.salida;
+    EXPECT_NE(e.salida.find("Estado: correcto"), std::string::npos);
+    EXPECT_NE(e.salida.find("Desplazamiento máximo: nudo 7, "), std::string::npos);
+}
+
+TEST_F(LineaComandos, SegundoOrdenAvisaDeLasIteracionesEnLaSalidaDeErrores)
+{
+    copiarEjemplo("portico", carpeta.ruta());
+    const Ejecucion e =
+        ejecutar(programa(), "--calcular portico.kesto --segundo-orden", carpeta.ruta());
+    EXPECT_EQ(e.codigo, 0) << e.errores;
+    EXPECT_EQ(e.errores.rfind("KESTO: Análisis Nolineal Realizado en ", 0), 0u) << e.errores;
+    EXPECT_NE(e.errores.find(" Iteraciones\n"), std::string::npos);
+    EXPECT_NE(e.salida.find("Cálculo: 2º Orden Elástico\n"), std::string::npos);
+    EXPECT_EQ(leer(carpeta.ruta() / "portico.xls"),
+              leer(fs::path(KESTO_DIR_DATOS) / "resultados" / "portico_segundo_orden.xls"));
+}
+
+TEST_F(LineaComandos, CodigosDeSalidaDeLosFallos)
+{
+    escribirProyectoSinCargas(carpeta.ruta() / "descargado.kesto");
+    { std::ofstream(carpeta.ruta() / "basura.kesto") << "esto no es un proyecto\r\n"; }
+    copiarEjemplo("viga", carpeta.ruta());
+    fs::create_directory(carpeta.ruta() / "viga.xls");  // no se puede escribir el resultado
+    const struct {
+        const char *argumentos;
+        int codigo;
+        const char *error;
+    } casos[] = {
+        {"--calcular descargado.kesto", 1, "Definición de cargas: No hay ninguna carga definida\n"},
+        {"--calcular no_existe.kesto", 2, "ABRIR: No existe el fichero indicado\n"},
+        {"--calcular basura.kesto", 2, "kesto2d: no se puede leer el proyecto basura.kesto\n"},
+        {"--calcular", 2, "Falta el proyecto"},
+        {"--calcular viga.kesto", 1, "Guardar resultados: No se ha podido guardar el fichero de "
+                                     "resultados "},
+    };
+    for (const auto &c : casos) {
+        const Ejecucion e = ejecutar(programa(), c.argumentos, carpeta.ruta());
+        EXPECT_EQ(e.codigo, c.codigo) << c.argumentos << "\n" << e.errores;
+        EXPECT_NE(e.errores.find(c.error), std::string::npos) << c.argumentos << "\n" << e.errores;
+        EXPECT_EQ(e.salida, "") << c.argumentos;
+    }
+    EXPECT_FALSE(fs::exists(carpeta.ruta() / "descargado.xls"));
+    EXPECT_TRUE(fs::is_directory(carpeta.ruta() / "viga.xls"));
+}
+
+TEST_F(LineaComandos, SinBibliotecaAvisaYTerminaConUno)
+{
+    // Una copia del programa en una carpeta sin la biblioteca.
+    fs::copy_file(programa(), carpeta.ruta() / "kesto2d");
+    copiarEjemplo("viga", carpeta.ruta());
+    const Ejecucion e = ejecutar(carpeta.ruta() / "kesto2d", "--calcular viga.kesto", carpeta.ruta());
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_EQ(e.errores.rfind("CALCULO: No se encuentra la libreria Kesto.dll \n", 0), 0u) << e.errores;
+    EXPECT_FALSE(fs::exists(carpeta.ruta() / "viga.xls"));
+}
+
+// La misma orden dentro del proceso (corre también con los sanitizadores, sin Qt).
+TEST(CalcularDesdeLineaComandos, CodigosYFicheroSinPrograma)
+{
+    pruebas::DirectorioTemporal carpeta;
+    copiarEjemplo("cercha", carpeta.ruta());
+    escribirProyectoSinCargas(carpeta.ruta() / "descargado.kesto");
+    const fs::path cercha = carpeta.ruta() / "cercha.kesto";
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int bien = calcularDesdeLineaComandos(cercha.string(), false, "");
+    const int rechazado =
+        calcularDesdeLineaComandos((carpeta.ruta() / "descargado.kesto").string(), true, "");
+    const int ilegible = calcularDesdeLineaComandos((carpeta.ruta() / "nada.kesto").string(), false, "");
+    const std::string salida = testing::internal::GetCapturedStdout();
+    const std::string errores = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(bien, 0) << errores;
+    EXPECT_EQ(rechazado, 1);
+    EXPECT_EQ(ilegible, 2);
+    EXPECT_EQ(leer(carpeta.ruta() / "cercha.xls"),
+              leer(fs::path(KESTO_DIR_DATOS) / "resultados" / "cercha.xls"));
+    EXPECT_NE(salida.find("Suma de reacciones: RX = -7.500 kN, RY = 108.000 kN\n"), std::string::npos)
+        << salida;
+    EXPECT_NE(errores.find("Definición de cargas: No hay ninguna carga definida\n"), std::string::npos);
+    EXPECT_NE(errores.find("ABRIR: No existe el fichero indicado\n"), std::string::npos);
+}
