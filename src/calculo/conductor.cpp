@@ -1,6 +1,7 @@
 // conductor.cpp — comprobaciones, llamada a KESTO y tratamiento de su resultado.
 #include "calculo/conductor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -108,12 +109,15 @@ int chequeoCalculo(const Modelo &m, Avisos &avisos)
         }
     }
 
+    // Sólo se miran las entradas que existen: una combinación atrasada no se lee fuera.
     bool hayCarga = false;
-    for (int b = 1; b <= m.nBarras && !hayCarga; ++b)
-        for (int c = 1; c <= 3; ++c)
+    const int barras = std::min(m.nBarras, m.cargaBarraComb.elementos());
+    const int nudos = std::min(m.nNudos, m.cargaNudoComb.elementos());
+    for (int b = 1; b <= barras && !hayCarga; ++b)
+        for (int c = 1; c <= std::min(3, m.cargaBarraComb.componentes()); ++c)
             if (m.cargaBarraComb(c, b) != 0.0) hayCarga = true;
-    for (int n = 1; n <= m.nNudos && !hayCarga; ++n)
-        for (int c = 1; c <= 3; ++c)
+    for (int n = 1; n <= nudos && !hayCarga; ++n)
+        for (int c = 1; c <= std::min(3, m.cargaNudoComb.componentes()); ++c)
             if (m.cargaNudoComb(c, n) != 0.0) hayCarga = true;
     if (!hayCarga) {
         avisos.mensaje("No hay ninguna carga definida", "Definición de cargas", Icono::Aviso);
