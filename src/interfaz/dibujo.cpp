@@ -9,7 +9,12 @@
 
 namespace kesto {
 
-std::string numeroDibujo(int n) { return " " + std::to_string(n); }
+std::string numeroDibujo(int n)
+{
+    std::string s(1, ' ');
+    s.append(std::to_string(n));
+    return s;
+}
 
 namespace {
 
@@ -33,7 +38,10 @@ std::string textoSeccion(const Modelo &m, int b)
         return m.nombreSeccion(s);
     };
     std::string t = nombre(m.defBarra(3, b));
-    if (m.defBarra(6, b) != 0) t += "/" + nombre(m.defBarra(6, b));
+    if (m.defBarra(6, b) != 0) {
+        t.push_back('/');
+        t.append(nombre(m.defBarra(6, b)));
+    }
     return t;
 }
 

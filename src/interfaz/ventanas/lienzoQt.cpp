@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kLineasPorLote = 4096;
 // Holgura alrededor del dispositivo dentro de la que no se recorta (píxeles).
 constexpr double kHolgura = 64.0;
+// Textos compuestos que se guardan como mucho.
+constexpr std::size_t kTextosGuardados = 20000;
 
 bool finito(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
@@ -23,6 +25,10 @@ bool finito(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 // fuera del todo.
 bool recortar(QPointF &p1, QPointF &p2, double x0, double y0, double x1, double y1)
 {
+    const auto dentro = [&](const QPointF &p) {
+        return p.x() >= x0 && p.x() <= x1 && p.y() >= y0 && p.y() <= y1;
+    };
+    if (dentro(p1) && dentro(p2)) return true;
     const double dx = p2.x() - p1.x();
     const double dy = p2.y() - p1.y();
     double t0 = 0.0, t1 = 1.0;
@@ -52,14 +58,27 @@ QColor aQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 } // namespace
 
-LienzoQt::LienzoQt(QPaintDevice *dispositivo) : dispositivo_(dispositivo) {}
+LienzoQt::LienzoQt(QPaintDevice *dispositivo) : dispositivo_(dispositivo) { medirDispositivo(); }
 
 LienzoQt::~LienzoQt() { terminar(); }
 
 void LienzoQt::fijarDispositivo(QPaintDevice *dispositivo)
 {
     terminar();
+    if (dispositivo != dispositivo_) textos_.clear();  // compuestos para otra resolución
     dispositivo_ = dispositivo;
+    medirDispositivo();
+}
+
+void LienzoQt::medirDispositivo()
+{
+    if (dispositivo_ && dispositivo_->width() > 0 && dispositivo_->height() > 0) {
+        anchoPx_ = dispositivo_->width();
+        altoPx_ = dispositivo_->height();
+    } else {
+        anchoPx_ = kAncho;
+        altoPx_ = kAlto;
+    }
 }
 
 void LienzoQt::terminar()
@@ -69,13 +88,18 @@ void LienzoQt::terminar()
     pintor_->end();
     pintor_.reset();
     plumaAplicada_ = false;
+    letraAplicada_ = false;
+    pixeles_ = nullptr;
+    lineaDirectaActiva_ = false;
 }
 
 QPainter *LienzoQt::pintor()
 {
     if (pintor_) return &*pintor_;
     if (!dispositivo_ || dispositivo_->width() <= 0 || dispositivo_->height() <= 0) return nullptr;
+    medirDispositivo();
     pintor_.emplace();
+    // begin separa la imagen de sus copias: desde aquí su memoria es solo de esta sesión.
     if (!pintor_->begin(dispositivo_)) {
         pintor_.reset();
         return nullptr;
@@ -84,22 +108,18 @@ QPainter *LienzoQt::pintor()
     pintor_->setRenderHint(QPainter::TextAntialiasing, true);
     pintor_->setBrush(Qt::NoBrush);
     plumaAplicada_ = false;
+    letraAplicada_ = false;
+    pixeles_ = nullptr;
+    if (!suavizado_ && dispositivo_->devType() == QInternal::Image) {
+        auto *img = static_cast<QImage *>(dispositivo_);
+        const auto formato = img->format();
+        if (formato == QImage::Format_RGB32 || formato == QImage::Format_ARGB32_Premultiplied ||
+            formato == QImage::Format_ARGB32) {
+            pixeles_ = reinterpret_cast<std::uint32_t *>(img->bits());
+            pixelesPorFila_ = img->bytesPerLine() / 4;
+        }
+    }
     return &*pintor_;
-}
-
-double LienzoQt::escalaX() const
-{
-    return dispositivo_ ? dispositivo_->width() / kAncho : 1.0;
-}
-
-double LienzoQt::escalaY() const
-{
-    return dispositivo_ ? dispositivo_->height() / kAlto : 1.0;
-}
-
-QPointF LienzoQt::aPixel(double u, double v) const
-{
-    return QPointF((u - origenX()) * escalaX(), (origenY() - v) * escalaY());
 }
 
 void LienzoQt::aplicarPluma()
@@ -124,6 +144,9 @@ void LienzoQt::aplicarPluma()
     colorAplicado_ = colorPluma();
     estiloAplicado_ = estiloPluma();
     anchoAplicado_ = anchoPluma();
+    lineaDirectaActiva_ = pixeles_ && anchoPluma() == 1 && pixel == 1.0 &&
+                          estiloPluma() == EstiloLinea::Continua;
+    colorDirecto_ = qRgb(colorPluma().r, colorPluma().g, colorPluma().b);
 }
 
 void LienzoQt::volcarLineas()
@@ -142,6 +165,22 @@ QFont LienzoQt::letra() const
     return f;
 }
 
+void LienzoQt::aplicarLetra(QPainter &p)
+{
+    if (letraAplicada_ && tamanoAplicado_ == tamanoLetra() && negritaAplicada_ == negrita()) return;
+    const QFont f = letra();
+    p.setFont(f);
+    ascenso_ = QFontMetricsF(f, dispositivo_).ascent();
+    if (tamanoTextos_ != tamanoLetra() || negritaTextos_ != negrita()) {
+        textos_.clear();
+        tamanoTextos_ = tamanoLetra();
+        negritaTextos_ = negrita();
+    }
+    letraAplicada_ = true;
+    tamanoAplicado_ = tamanoLetra();
+    negritaAplicada_ = negrita();
+}
+
 void LienzoQt::borrar()
 {
     lineas_.clear();
@@ -151,6 +190,39 @@ void LienzoQt::borrar()
                 aQColor(colorFondo()));
 }
 
+void LienzoQt::lineaDirecta(QPointF a, QPointF b)
+{
+    // Recorte exacto a la imagen y Bresenham entre los píxeles de los extremos.
+    if (!recortar(a, b, 0.0, 0.0, anchoPx_ - 1e-6, altoPx_ - 1e-6)) return;
+    // El recorte con coordenadas enormes deja errores de redondeo: se acota cada extremo.
+    const int xMax = static_cast<int>(anchoPx_) - 1;
+    const int yMax = static_cast<int>(altoPx_) - 1;
+    const auto columna = [&](double x) { return std::clamp(static_cast<int>(std::floor(x)), 0, xMax); };
+    const auto fila = [&](double y) { return std::clamp(static_cast<int>(std::floor(y)), 0, yMax); };
+    int x0 = columna(a.x());
+    int y0 = fila(a.y());
+    const int x1 = columna(b.x());
+    const int y1 = fila(b.y());
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int pasoX = x0 < x1 ? 1 : -1;
+    const int pasoY = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        pixeles_[y0 * pixelesPorFila_ + x0] = colorDirecto_;
+        if (x0 == x1 && y0 == y1) break;
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            x0 += pasoX;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y0 += pasoY;
+        }
+    }
+}
+
 void LienzoQt::linea(double u1, double v1, double u2, double v2)
 {
     if (!finito(u1, v1) || !finito(u2, v2)) return;
@@ -158,10 +230,12 @@ void LienzoQt::linea(double u1, double v1, double u2, double v2)
     if (!pintor_) return;
     QPointF a = aPixel(u1, v1);
     QPointF b = aPixel(u2, v2);
+    if (lineaDirectaActiva_) {
+        lineaDirecta(a, b);
+        return;
+    }
     // Fuera del dispositivo (o con coordenadas enormes al ampliar) se recorta antes de pintar.
-    const double ancho = dispositivo_->width();
-    const double alto = dispositivo_->height();
-    if (!recortar(a, b, -kHolgura, -kHolgura, ancho + kHolgura, alto + kHolgura)) return;
+    if (!recortar(a, b, -kHolgura, -kHolgura, anchoPx_ + kHolgura, altoPx_ + kHolgura)) return;
     lineas_.emplace_back(a, b);
     if (lineas_.size() >= kLineasPorLote) volcarLineas();
 }
@@ -215,12 +289,21 @@ void LienzoQt::texto(double u, double v, std::string_view s)
     QPainter *p = pintor();
     if (!p) return;
     volcarLineas();
-    const QFont f = letra();
-    if (p->font() != f) p->setFont(f);
+    aplicarLetra(*p);
     const QPointF esquina = aPixel(u, v);
-    const QFontMetricsF medidas(f, dispositivo_);
-    p->drawText(QPointF(esquina.x(), esquina.y() + medidas.ascent()),
-                QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+    // Fuera de la imagen no se compone el texto.
+    if (esquina.x() > anchoPx_ || esquina.y() > altoPx_ || esquina.y() < -4 * ascenso_ ||
+        esquina.x() < -anchoPx_)
+        return;
+    if (textos_.size() > kTextosGuardados) textos_.clear();
+    auto [it, nuevo] = textos_.try_emplace(std::string(s));
+    if (nuevo) {
+        it->second.setText(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+        it->second.setTextFormat(Qt::PlainText);
+        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+        it->second.prepare(QTransform(), p->font());
+    }
+    p->drawStaticText(esquina, it->second);
 }
 
 double LienzoQt::anchoTexto(std::string_view s)

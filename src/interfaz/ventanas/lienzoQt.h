@@ -9,8 +9,12 @@
 #include <QPainter>
 #include <QPen>
 #include <QSize>
+#include <QStaticText>
 #include <QString>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "interfaz/lienzo.h"
@@ -44,25 +48,49 @@ public:
     double altoTexto(std::string_view s) override;
 
     // Lienzo → píxeles del dispositivo.
-    QPointF aPixel(double u, double v) const;
+    QPointF aPixel(double u, double v) const
+    {
+        return QPointF((u - origenX()) * escalaX(), (origenY() - v) * escalaY());
+    }
 
 private:
     QPainter *pintor();
     void aplicarPluma();
+    void aplicarLetra(QPainter &p);
     void volcarLineas();
+    void medirDispositivo();
+    // Línea de un píxel escrita directamente en la imagen (a, b en píxeles, ya finitos).
+    void lineaDirecta(QPointF a, QPointF b);
     QFont letra() const;
-    double escalaX() const;  // píxeles por unidad de lienzo
-    double escalaY() const;
+    double escalaX() const { return anchoPx_ / kAncho; }  // píxeles por unidad de lienzo
+    double escalaY() const { return altoPx_ / kAlto; }
 
     QPaintDevice *dispositivo_ = nullptr;
     std::optional<QPainter> pintor_;
     bool suavizado_ = false;
+    double anchoPx_ = kAncho;  // tamaño del dispositivo en píxeles
+    double altoPx_ = kAlto;
     // Pluma aplicada al QPainter (para no rehacerla en cada línea).
     bool plumaAplicada_ = false;
     Color colorAplicado_{};
     EstiloLinea estiloAplicado_ = EstiloLinea::Continua;
     int anchoAplicado_ = 1;
     std::vector<QLineF> lineas_;  // pendientes, con la pluma aplicada
+    // Letra aplicada y su ascenso en píxeles.
+    bool letraAplicada_ = false;
+    double tamanoAplicado_ = 0;
+    bool negritaAplicada_ = false;
+    double ascenso_ = 0;
+    // Textos ya compuestos con la letra aplicada (los números se repiten en cada redibujado).
+    std::unordered_map<std::string, QStaticText> textos_;
+    double tamanoTextos_ = -1;
+    bool negritaTextos_ = false;
+    // Imagen de 32 bits opaca en sesión, sin suavizado: las líneas continuas de un píxel se
+    // escriben directamente (el QPainter pinta directamente en la misma memoria).
+    std::uint32_t *pixeles_ = nullptr;
+    qsizetype pixelesPorFila_ = 0;
+    std::uint32_t colorDirecto_ = 0;
+    bool lineaDirectaActiva_ = false;
 };
 
 // Imagen que conserva el dibujo de la superficie (sobrevive a taparse) con su lienzo.
