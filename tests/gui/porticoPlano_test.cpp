@@ -468,6 +468,24 @@ TEST_F(VentanaPrincipal, SalirSinProyectoNoPregunta)
     EXPECT_FALSE(v->isVisible());
 }
 
+TEST_F(VentanaPrincipal, PesoYFicheroDeResultadosDesdeElMenu)
+{
+    abrir(vigaCalculable());
+    calcularConRutinaDePrueba();
+    avisos.registros.clear();
+    v->accion(QStringLiteral("PesoEstructu"))->trigger();
+    ASSERT_EQ(avisos.registros.size(), 1u);
+    // 1000 cm de una sección de 0,4 kp/cm.
+    EXPECT_EQ(avisos.registros[0].texto, "           Peso = 400.00  Kg");
+    EXPECT_EQ(avisos.registros[0].titulo, "PESO DE LA ESTRUCTURA");
+
+    const std::filesystem::path xls = dir.ruta() / "viga.xls";
+    ASSERT_FALSE(std::filesystem::exists(xls));
+    v->accion(QStringLiteral("ficheroResultados"))->trigger();
+    EXPECT_TRUE(std::filesystem::exists(xls));
+    EXPECT_GT(std::filesystem::file_size(xls), 100u);
+}
+
 TEST_F(VentanaPrincipal, ZoomDesdeElMenuYSuLimite)
 {
     abrir(vigaCalculable());

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "comun/avisos.h"
+#include "interfaz/ventanas/escalasGraficas.h"
 #include "interfaz/ventanas/porticoPlano.h"
 
 namespace kesto {
@@ -27,6 +29,8 @@ struct Opciones {
     QString captura;          // fichero PNG
     int calculo = 0;          // entrada del menú "Calculo" que se ejecuta antes
     QStringList marcas;       // entradas con marca que se pulsan antes
+    bool escalas = false;     // con la ventana "Escalas gráficas" abierta encima
+    double escalaDeformada = 0;  // si es positiva, sustituye a la automática tras el cálculo
     int ancho = 1280;
     int alto = 800;
 };
@@ -45,6 +49,10 @@ Opciones leerOpciones(int argc, char **argv)
             o.calculo = std::atoi(argv[++i]);
         } else if (a == "--captura-marcas" && hayValor) {
             o.marcas = QString::fromUtf8(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (a == "--captura-escala-deformada" && hayValor) {
+            o.escalaDeformada = std::atof(argv[++i]);
+        } else if (a == "--captura-escalas") {
+            o.escalas = true;
         } else if (a == "--captura-tamano" && hayValor) {
             const QStringList t = QString::fromUtf8(argv[++i]).split(QLatin1Char('x'));
             if (t.size() == 2 && t[0].toInt() >= 320 && t[1].toInt() >= 240) {
@@ -78,6 +86,7 @@ int capturar(const Opciones &o)
             return 1;
         }
     }
+    if (o.escalaDeformada > 0) ventana.vista().escalaDeformada = o.escalaDeformada;
     for (const QString &m : o.marcas) {
         QAction *a = ventana.accion(m);
         if (!a || !ventana.entradaAccesible(a)) {
@@ -87,7 +96,29 @@ int capturar(const Opciones &o)
         a->trigger();
     }
     QApplication::processEvents();
-    if (!ventana.grab().toImage().save(o.captura, "PNG")) {
+    QImage imagen = ventana.grab().toImage();
+    if (o.escalas) {
+        // La ventana de escalas es modal: se fotografía mientras está abierta, se pega sobre la
+        // principal donde se abre y se cierra con su botón "SALIR".
+        QAction *a = ventana.accion(QStringLiteral("mostrarEscalasGraficas"));
+        if (!ventana.entradaAccesible(a)) {
+            std::cerr << "La ventana de escalas necesita resultados (--captura-calculo).\n";
+            return 1;
+        }
+        QTimer::singleShot(0, &ventana, [&ventana, &imagen] {
+            auto *escalas = ventana.findChild<EscalasGraficas *>(QStringLiteral("escalasGraficas"));
+            if (!escalas) return;
+            imagen = ventana.grab().toImage();
+            QPainter p(&imagen);
+            const QPoint sitio = ventana.mapFromGlobal(escalas->pos());
+            p.fillRect(QRect(sitio, escalas->size()).adjusted(-1, -1, 1, 1), Qt::black);
+            p.drawPixmap(sitio, escalas->grab());
+            p.end();
+            escalas->accept();
+        });
+        a->trigger();
+    }
+    if (!imagen.save(o.captura, "PNG")) {
         std::cerr << "No se puede escribir " << o.captura.toStdString() << '\n';
         return 1;
     }

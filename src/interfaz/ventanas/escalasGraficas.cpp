@@ -75,7 +75,8 @@ EscalasGraficas::EscalasGraficas(EstadoVista &vista, bool comaDecimal,
     QFont letra = font();
     letra.setPointSizeF(8);
     setFont(letra);
-    setFixedSize(px(7512), px(2580));
+    // Dos líneas para la nota de abajo, que con las letras de hoy no cabe en una.
+    setFixedSize(px(7512), px(2580) + 16);
     move(px(3480), px(588));
 
     for (const Casilla &c : kCasillas) {
@@ -116,7 +117,8 @@ EscalasGraficas::EscalasGraficas(EstadoVista &vista, bool comaDecimal,
                                            "modificar sus escalas a tiempo real"),
                             this);
     nota->setObjectName(QStringLiteral("Label1"));
-    nota->setGeometry(px(120), px(2280), px(7300), px(270));
+    nota->setGeometry(px(120), px(2250), px(7300), px(2580) + 16 - px(2250));
+    nota->setWordWrap(true);
 }
 
 QCheckBox *EscalasGraficas::casilla(const QString &nombre) const

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTimer>
 
 namespace kesto {
 
@@ -154,11 +155,12 @@ FrmAbout::FrmAbout(QWidget *padre) : QDialog(padre, Qt::SplashScreen | Qt::Frame
     // La imagen y las etiquetas que cierran pasan el clic a la ventana.
     for (QLabel *l : {Image1_, lblName_, lblVersion_, lblDesc_}) l->installEventFilter(this);
 
-    tmrAbout_.setObjectName(QStringLiteral("tmrAbout"));
-    tmrAbout_.setInterval(5000);
-    tmrAbout_.setSingleShot(true);
-    connect(&tmrAbout_, &QTimer::timeout, this, &FrmAbout::Cerrar);
-    tmrAbout_.start();
+    tmrAbout_ = new QTimer(this);
+    tmrAbout_->setObjectName(QStringLiteral("tmrAbout"));
+    tmrAbout_->setInterval(5000);
+    tmrAbout_->setSingleShot(true);
+    connect(tmrAbout_, &QTimer::timeout, this, &FrmAbout::Cerrar);
+    tmrAbout_->start();
 
     // Centrada en la pantalla.
     if (const QScreen *pantalla = QGuiApplication::primaryScreen())
@@ -167,7 +169,7 @@ FrmAbout::FrmAbout(QWidget *padre) : QDialog(padre, Qt::SplashScreen | Qt::Frame
 
 void FrmAbout::Cerrar()
 {
-    tmrAbout_.stop();
+    tmrAbout_->stop();
     accept();
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 
 class QLabel;
+class QTimer;
 
 namespace kesto {
 
@@ -25,7 +25,7 @@ private:
     QLabel *lblName_ = nullptr;
     QLabel *lblVersion_ = nullptr;
     QLabel *lblDesc_ = nullptr;
-    QTimer tmrAbout_;
+    QTimer *tmrAbout_ = nullptr;
 };
 
 // Dibujo de la presentación: un pórtico con su ley de momentos sobre fondo oscuro.

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "calculo/conductor.h"
 #include "calculo/depuracion.h"
@@ -22,6 +24,8 @@
 #include "interfaz/ventanas/fondo.h"
 #include "interfaz/ventanas/frmAbout.h"
 #include "modelo/archivoProyecto.h"
+#include "resultados/archivoResultados.h"
+#include "resultados/peso.h"
 
 namespace kesto {
 
@@ -258,7 +262,10 @@ void PorticoPlano::arrancar(bool presentacion)
         presentacionVentana.exec();
     }
     // 6 y 7. Fondo ocupa toda la ventana con su color; su imagen se rehace al cambiar de tamaño.
+    // La ventana toma el tamaño de la pantalla también donde nadie la maximiza.
     fondo_->borrar();
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen())
+        setGeometry(pantalla->availableGeometry());
 }
 
 void PorticoPlano::activar()
@@ -432,12 +439,12 @@ void PorticoPlano::pruebasDebug()
 
 void PorticoPlano::pesoEstructura()
 {
-    noDisponible();
+    PesoEstructu(modelo_, *avisos_);
 }
 
 void PorticoPlano::guardarResultados()
 {
-    noDisponible();
+    ficheroResultados(modelo_, *avisos_);
 }
 
 } // namespace kesto
