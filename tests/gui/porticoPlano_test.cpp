@@ -1,6 +1,9 @@
 // porticoPlano_test.cpp — ventana principal sin pantalla: árbol de menús, estados de los menús,
 // título, interruptores de dibujo, Informe, órdenes aún no disponibles y cálculo desde el menú.
 #include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -11,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "calculo/directorioTemporal.h"
@@ -388,6 +393,47 @@ TEST_F(VentanaPrincipal, UnInterruptorRedibujaLaImagenDelFondo)
     EXPECT_EQ(cuenta(naranja), 0);
 }
 
+// Píxeles de un color en la imagen guardada del área de dibujo, y su extensión horizontal.
+struct Mancha {
+    int cuenta = 0;
+    int xMin = 1 << 30;
+    int xMax = -1;
+};
+Mancha mancha(const QImage &img, const QColor &c)
+{
+    Mancha m;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == c) {
+                ++m.cuenta;
+                m.xMin = std::min(m.xMin, x);
+                m.xMax = std::max(m.xMax, x);
+            }
+    return m;
+}
+
+TEST_F(VentanaPrincipal, AlCambiarDeTamanoSeRedibujaEnteraSinEstirar)
+{
+    abrir(vigaCalculable());
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    const QColor blanco(255, 255, 255);
+    for (const QSize tam : {QSize(900, 700), QSize(500, 400), QSize(1200, 700)}) {
+        SCOPED_TRACE(tam.width());
+        v->resize(tam);
+        QApplication::processEvents();
+        const QImage img = v->fondo().imagen();
+        EXPECT_EQ(img.size(), v->fondo().size());
+        // La viga ocupa siempre la misma fracción del ancho (el lienzo lógico se estira) y la
+        // línea sigue teniendo un píxel de grueso: no es una imagen vieja estirada.
+        const Mancha m = mancha(img, blanco);
+        ASSERT_GT(m.cuenta, 0);
+        const double fraccion = double(m.xMax - m.xMin) / img.width();
+        EXPECT_NEAR(fraccion, 1000.0 / (1000.0 + 2 * 40), 0.01);
+        EXPECT_LE(m.cuenta, 2 * (m.xMax - m.xMin + 1));
+    }
+}
+
 TEST_F(VentanaPrincipal, LosAtajosDeUnMenuOcultoNoHacenNada)
 {
     abrir(vigaCalculable());  // sin resultados: "Gráficas" oculto
@@ -499,6 +545,42 @@ TEST_F(VentanaPrincipal, ZoomDesdeElMenuYSuLimite)
     v->accion(QStringLiteral("zoomOut"))->trigger();
     EXPECT_EQ(avisos.textos(), std::vector<std::string>{"Zoom excesivo"});
     EXPECT_DOUBLE_EQ(v->vista().vistaActual.ancho, ancho);
+}
+
+// El programa entero, sin pantalla: abre el ejemplo, calcula, marca un diagrama y guarda la imagen.
+TEST(ProgramaKesto2d, CapturaDeUnEjemploCalculado)
+{
+    const QString programa = QStringLiteral(KESTO_DIR_BIN "/kesto2d");
+    if (!QFileInfo::exists(programa)) GTEST_SKIP() << "kesto2d no está construido";
+    DirectorioTemporal dir;
+    const QString png = QString::fromStdString((dir.ruta() / "captura.png").string());
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(dir.texto()));
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(entorno);
+    p.start(programa, {QStringLiteral("--sin-presentacion"), QStringLiteral("--captura"), png,
+                       QStringLiteral("--captura-tamano"), QStringLiteral("800x600"),
+                       QStringLiteral("--captura-calculo"), QStringLiteral("1"),
+                       QStringLiteral("--captura-marcas"), QStringLiteral("mostrarCortante"),
+                       QStringLiteral(KESTO_DIR_EJEMPLOS "/portico.kesto")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QImage img(png);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(800, 600));
+    EXPECT_GT(mancha(img, QColor(255, 255, 128)).cuenta, 100);  // cortantes
+    EXPECT_GT(mancha(img, QColor(0, 0, 80)).cuenta, 800 * 300);  // fondo del área de dibujo
+    // La biblioteca no deja su fichero auxiliar en la carpeta de trabajo.
+    EXPECT_FALSE(std::filesystem::exists(dir.ruta() / "ATMP"));
+
+    // Un proyecto que no existe: error y ninguna imagen.
+    const QString otra = QString::fromStdString((dir.ruta() / "otra.png").string());
+    p.start(programa, {QStringLiteral("--sin-presentacion"), QStringLiteral("--captura"), otra,
+                       QString::fromStdString((dir.ruta() / "no_existe.kesto").string())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(otra));
 }
 
 } // namespace
