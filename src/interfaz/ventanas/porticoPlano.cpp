@@ -2,7 +2,6 @@
 #include "interfaz/ventanas/porticoPlano.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QEvent>
 #include <QInputDialog>
@@ -10,7 +9,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
