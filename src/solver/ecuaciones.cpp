@@ -3,10 +3,12 @@
 //
 // Igualdad con el triple bucle completo. Las operaciones que se omiten son exactamente las que
 // no cambian ningún valor: fuera de la envolvente las entradas valen +0 y siguen valiendo +0
-// (a − m·0 = a para a ≠ −0, y la matriz montada desde cero no contiene −0), así que factores,
-// pivotes, cifras perdidas y solución salen idénticos bit a bit, en el mismo orden de
-// operaciones. Para que m·0 sea siempre ±0, un multiplicador o un pivote no finito detiene la
-// factorización (KESTO_ESTADO_NO_FINITO), igual que lo haría el bucle completo con estas reglas.
+// (a − m·0 = a para a ≠ −0, y la matriz montada desde cero no contiene −0), y las copias al
+// triángulo superior que el bucle completo hace en cada actualización solo se leen al fijar
+// cada fila, donde se toman de su reflejo. Factores, pivotes, cifras perdidas y solución salen
+// idénticos bit a bit, con las mismas operaciones en el mismo orden. Para que m·0 sea siempre
+// ±0, un multiplicador o un pivote no finito detiene la factorización
+// (KESTO_ESTADO_NO_FINITO), igual que lo haría el bucle completo con estas reglas.
 #include "ecuaciones.h"
 
 #include <cmath>
@@ -25,6 +27,13 @@ constexpr int capacidad = KESTO_MAX_GDL;
 // Más allá de ultimaFila[i] la fila y la columna i solo tienen ceros, también tras reducir.
 int primeraFila[capacidad + 1];
 int ultimaFila[capacidad + 1];
+
+// columnaJ(r) −= m·columnaI(r) para r = desde..hasta (base 1); columnas distintas.
+void restarMultiplo(double *__restrict columnaJ, const double *__restrict columnaI, double m,
+                    int desde, int hasta)
+{
+    for (int r = desde; r <= hasta; ++r) columnaJ[r - 1] = columnaJ[r - 1] - m * columnaI[r - 1];
+}
 
 void calcularEnvolvente(const double *a, int n)
 {
@@ -82,23 +91,24 @@ int factorizar(double *a, int n, int32_t &estado)
             if (k > estado) estado = k;
             if (estado > KESTO_ESTADO_MAX_CIFRAS) return i;
         }
+        // La parte aún no reducida es simétrica: A(i, j) se lee en su reflejo A(j, i) de la
+        // columna i, y el triángulo superior solo se escribe al fijar la fila i (el
+        // multiplicador, o el cero reducido que el algoritmo completo habría reflejado allí).
         const int ultima = ultimaFila[i];
         const double *columnaI = &A(1, i); // columnaI[r - 1] = A(r, i)
         for (int j = i + 1; j <= ultima; ++j) {
-            const double t = A(i, j);
-            if (t == 0.0) continue;
+            const double t = columnaI[j - 1];
+            if (t == 0.0) {
+                A(i, j) = t;
+                continue;
+            }
             const double m = t / p;
             if (!std::isfinite(m)) {
                 estado = KESTO_ESTADO_NO_FINITO;
                 return i;
             }
             A(i, j) = m;
-            double *columnaJ = &A(1, j);
-            for (int r = j; r <= ultima; ++r) {
-                const double v = columnaJ[r - 1] - m * columnaI[r - 1];
-                columnaJ[r - 1] = v;
-                A(j, r) = v;
-            }
+            restarMultiplo(&A(1, j), columnaI, m, j, ultima);
         }
     }
     return n;

@@ -238,11 +238,18 @@ TEST(ResolverSistema, EnvolventeIgualBitABitAlTripleBucle)
         resolverSistema(s.a.data(), s.b.data(), n, estado);
         resolverTripleBucle(r.a.data(), r.b.data(), n, estadoRef);
         ASSERT_EQ(estado, estadoRef) << "caso " << caso << ", n = " << n;
-        ASSERT_EQ(std::memcmp(s.a.data(), r.a.data(), s.a.size() * sizeof(double)), 0)
-            << "factores distintos, caso " << caso;
         if (estado <= KESTO_ESTADO_MAX_CIFRAS) {
+            ASSERT_EQ(std::memcmp(s.a.data(), r.a.data(), s.a.size() * sizeof(double)), 0)
+                << "factores distintos, caso " << caso;
             ASSERT_EQ(std::memcmp(s.b.data(), r.b.data(), s.b.size() * sizeof(double)), 0)
                 << "solución distinta, caso " << caso;
+        } else {
+            // Factorización detenida: pivotes y triángulo inferior iguales; del superior solo
+            // cuentan las filas ya fijadas, y la solución no está definida.
+            for (int c = 1; c <= n; ++c)
+                ASSERT_EQ(std::memcmp(&s.a[(c - 1) * (n + 1)], &r.a[(c - 1) * (n + 1)],
+                                      (n - c + 1) * sizeof(double)), 0)
+                    << "columna " << c << " distinta, caso " << caso;
         }
         if (estado == 0) ++correctos;
         else if (estado <= 12) ++perdidas;
