@@ -180,6 +180,26 @@ TEST_F(ContratoKesto, SinFicheroAuxiliarLosRegistrosVanAMemoria)
     }
 }
 
+// La memoria de reserva guarda 20000 registros; más barras sin "ATMP" no pueden calcularse.
+TEST_F(ContratoKesto, MemoriaDeReservaLimitada)
+{
+    Portico p;
+    p.anadirSeccion(seccion(E, AREA, INERCIA));
+    p.nudo(0, 0, 1, 1, 1);
+    p.nudo(300, 0, 1, 1, 1);
+    for (int b = 0; b < 20001; ++b) p.barra(1, 2);
+    p.cargaBarra(20001, 0, -1.0);
+    ASSERT_EQ(p.calcular(1), 0);
+    EXPECT_DOUBLE_EQ(p.esf(2, 20001), 150.0);
+
+    fs::create_directory("ATMP");
+    p.prepararResultados(TESTIGO);
+    EXPECT_EQ(p.calcular(1), KESTO_ESTADO_RECHAZADO);
+    esperarSinResultados(p);
+    p.barras.pop_back();
+    EXPECT_EQ(p.calcular(1), 0);
+}
+
 // Datos imposibles: código de estado sin leer fuera de las matrices ni calcular con ellos, y
 // despNudo y resRotula intactos.
 TEST_F(ContratoKesto, DatosImposiblesTerminanConEstadoYSinResultados)

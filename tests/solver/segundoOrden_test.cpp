@@ -160,6 +160,37 @@ TEST_F(SegundoOrden, CasosEstablesIgualesConYSinComprobacion)
     }
 }
 
+// Nudo colgado de dos cables horizontales: sin rigidez transversal en el cálculo lineal
+// (mecanismo); en segundo orden la primera tangente toma como axil del cable su pretensado, o
+// 0,25·EA/L si no lo tiene, y la iteración llega a la catenaria de dos tramos. Equilibrio
+// comprobado en la geometría final: N = P + EA·(L − L0)/L0 y 2·N·flecha/L = F, con la
+// tolerancia del residuo admitido.
+TEST_F(SegundoOrden, CablesSinRigidezInicialCuelgan)
+{
+    const double ea = E * 5.0, l0 = 500.0, f = 1000.0;
+    for (double pretensado : {0.0, 2000.0}) {
+        Portico p;
+        p.anadirSeccion(seccion(E, 5.0, 0.0));
+        p.nudo(0, 0, 1, 1, 1);
+        p.nudo(l0, 0);
+        p.nudo(2 * l0, 0, 1, 1, 1);
+        p.barra(1, 2, 1, 2, 2);
+        p.barra(2, 3, 1, 2, 2);
+        p.cargaBarra(1, pretensado, 0);
+        p.cargaBarra(2, pretensado, 0);
+        p.cargaNudo(2, 0, -f);
+        EXPECT_EQ(Portico(p).calcular(1), KESTO_ESTADO_MECANISMO);
+        ASSERT_PRED1(correcto, p.calcular(2)) << "pretensado " << pretensado;
+        const double flecha = -p.desp(2, 2);
+        const double l = std::hypot(l0, flecha);
+        EXPECT_GT(flecha, 10.0);
+        EXPECT_NEAR(p.desp(1, 2), 0.0, 1e-9);
+        EXPECT_NEAR(p.esf(4, 1), p.esf(4, 2), 1e-6 * p.esf(4, 1));
+        EXPECT_NEAR(p.esf(4, 1), pretensado + ea * (l - l0) / l0, 1e-4 * p.esf(4, 1));
+        EXPECT_NEAR(2 * p.esf(4, 1) * flecha / l, f, 1e-4 * f);
+    }
+}
+
 TEST_F(SegundoOrden, SinCargaConvergeEnSeguida)
 {
     Portico c = columna(4, 0.0, 0.0);
