@@ -16,6 +16,7 @@
 #define kestoCerrar ::_close
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 // Sin seguir enlaces simbólicos: un "ATMP" que apunta a otro fichero no se vacía.
 #define kestoAbrir(nombre) ::open(nombre, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)
@@ -55,6 +56,14 @@ bool escribirTodo(int descriptor, const unsigned char *datos, std::size_t n)
 void FicheroAuxiliar::abrir()
 {
     descriptor_ = kestoAbrir(nombreAuxiliar);
+#if !defined(_WIN32)
+    // Solo un fichero normal: una tubería o un dispositivo con ese nombre no se usa ni se borra.
+    struct stat datos;
+    if (descriptor_ >= 0 && (::fstat(descriptor_, &datos) != 0 || !S_ISREG(datos.st_mode))) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+#endif
     usados_ = posicion_ = indice_ = 0;
     escribiendo_ = false;
 }

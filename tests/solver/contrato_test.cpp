@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "porticoPrueba.h"
 
 namespace kesto::pruebas {
@@ -150,8 +152,8 @@ TEST_F(ContratoKesto, FicheroAuxiliarExistenteSeSobrescribeYBorra)
     EXPECT_FALSE(fs::exists("ATMP"));
 }
 
-// Sin poder crear "ATMP" (hay una carpeta con ese nombre, o un enlace que no se sigue) el
-// cálculo sale igual, bit a bit, y no se borra nada ajeno.
+// Sin poder usar "ATMP" (hay una carpeta con ese nombre, un enlace que no se sigue o una
+// tubería) el cálculo sale igual, bit a bit, y no se borra nada ajeno.
 TEST_F(ContratoKesto, SinFicheroAuxiliarLosRegistrosVanAMemoria)
 {
     for (int tipo : {1, 2}) {
@@ -176,6 +178,13 @@ TEST_F(ContratoKesto, SinFicheroAuxiliarLosRegistrosVanAMemoria)
         EXPECT_EQ(conEnlace.calcular(tipo), conFichero.codigo);
         EXPECT_TRUE(mismosBits(conEnlace.despNudo, conFichero.despNudo));
         EXPECT_EQ(leer("ajeno.txt"), "no tocar");
+        fs::remove("ATMP");
+
+        ASSERT_EQ(mkfifo("ATMP", 0600), 0); // una tubería bloquearía la escritura
+        Portico conTuberia = conFichero;
+        EXPECT_EQ(conTuberia.calcular(tipo), conFichero.codigo);
+        EXPECT_TRUE(mismosBits(conTuberia.despNudo, conFichero.despNudo));
+        EXPECT_TRUE(fs::is_fifo("ATMP"));
         fs::remove("ATMP");
     }
 }
