@@ -120,6 +120,27 @@ TEST_F(ContratoKesto, VigaSobreDosRodillosEsUnMecanismo)
     }
 }
 
+// Una barra mil millones de veces más flexible que la otra: se pierden más de 12 cifras.
+TEST_F(ContratoKesto, MatrizMalCondicionada)
+{
+    Portico p;
+    p.anadirSeccion(seccion(E, AREA, INERCIA));
+    p.anadirSeccion(seccion(E, AREA, 1e-8));
+    p.nudo(0, 0, 1, 1, 1);
+    p.nudo(300, 0);
+    p.nudo(600, 0);
+    p.barra(1, 2, 1);
+    p.barra(2, 3, 2);
+    p.cargaNudo(3, 0, -10);
+    for (int tipo : {1, 2}) {
+        p.prepararResultados(TESTIGO);
+        const int32_t estado = p.calcular(tipo);
+        EXPECT_GT(estado, KESTO_ESTADO_MAX_CIFRAS) << "tipo " << tipo;
+        EXPECT_NE(estado, KESTO_ESTADO_MECANISMO);
+        esperarSinResultados(p);
+    }
+}
+
 // Todo coartado: desplazamientos nulos y esfuerzos de empotramiento, sea cual sea el tipo.
 TEST_F(ContratoKesto, EstructuraSinGradosDeLibertad)
 {

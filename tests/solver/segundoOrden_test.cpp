@@ -107,6 +107,18 @@ TEST_F(SegundoOrden, CargaSuperiorALaDePandeoNoDaResultados)
     }
 }
 
+// Con una sola barra la tangente (con los términos de la curvatura) y el residuo (solo el giro
+// de la cuerda) no concuerdan cerca del pandeo: a 0,9·Pcr no converge en 25 correcciones.
+TEST_F(SegundoOrden, SinConvergenciaEnVeinticincoCorrecciones)
+{
+    Portico c = columna(1, 0.9 * P_EULER, 0.001 * P_EULER);
+    c.prepararResultados(TESTIGO);
+    EXPECT_EQ(c.calcular(2), KESTO_ESTADO_SIN_CONVERGENCIA);
+    EXPECT_EQ(c.iter, 25);
+    for (double v : c.despNudo) EXPECT_EQ(v, TESTIGO);
+    for (double v : c.resRotula) EXPECT_EQ(v, TESTIGO);
+}
+
 // La comprobación final no cambia nada de un caso estable: mismos bits, estado y correcciones.
 TEST_F(SegundoOrden, CasosEstablesIgualesConYSinComprobacion)
 {
