@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modelo/modelo.h"
@@ -46,16 +47,22 @@ public:
     {
         cargasBarra_.push_back({h, b, {qx, qy, t}});
     }
+    // Unidades del proyecto ("N", "kN", "kp", "Ton"; "m", "cm"); por omisión kp y cm.
+    void unidades(std::string fuerza, std::string longitud)
+    {
+        unidadFuerza_ = std::move(fuerza);
+        unidadLongitud_ = std::move(longitud);
+    }
     // Propiedad k (1..20) de la sección s.
     void propiedad(int s, int k, double v) { secciones_[s - 1].p[k - 1] = v; }
 
     Modelo construir() const
     {
         Modelo m;
-        m.unidadFuerza = "kp";
-        m.factorFuerza = kFactorKp;
-        m.unidadLongitud = "cm";
-        m.factorLongitud = kFactorCm;
+        m.unidadFuerza = std::string(unidadFuerza_);
+        m.factorFuerza = factorDeFuerza(unidadFuerza_);
+        m.unidadLongitud = std::string(unidadLongitud_);
+        m.factorLongitud = factorDeLongitud(unidadLongitud_);
         m.nNudos = static_cast<int>(nudos_.size());
         m.nBarras = static_cast<int>(barras_.size());
         m.nSecciones = static_cast<int>(secciones_.size());
@@ -108,6 +115,8 @@ private:
         int h, e;
         std::array<double, 3> v;
     };
+    std::string unidadFuerza_ = "kp";
+    std::string unidadLongitud_ = "cm";
     std::vector<DatosNudo> nudos_;
     std::vector<std::array<int, 5>> barras_;
     std::vector<DatosSeccion> secciones_;

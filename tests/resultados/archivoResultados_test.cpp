@@ -39,18 +39,11 @@ std::size_t buscar(const std::vector<std::string> &l, const std::string &linea, 
     return l.size();
 }
 
-void enMetrosYKn(Modelo &m)
-{
-    m.unidadLongitud = "m";
-    m.factorLongitud = kFactorM;
-    m.unidadFuerza = "kN";
-    m.factorFuerza = kFactorKN;
-}
-
 // Viga biapoyada de 4.8 m a 2.4 m de altura con 2 kp/cm hacia abajo y su solución exacta.
 Modelo vigaBiapoyada()
 {
     FabricaModelo f;
+    f.unidades("kN", "m");
     const int s = f.seccion(kE, 53.81, kI, 0.422, "IPE 300");
     f.propiedad(s, 8, 603.8);
     f.propiedad(s, 11, 30);
@@ -64,7 +57,6 @@ Modelo vigaBiapoyada()
     f.barra(1, 2, s);
     f.cargaBarra(1, 1, 0, -2);
     Modelo m = f.construir();
-    enMetrosYKn(m);
     m.nombreProyecto = "viga";
     m.textoCaratula = "Viga de prueba";
     pruebas::prepararResultados(m);

@@ -31,6 +31,7 @@ TEST(PesoEstructura, UnaBarraDeCienCentimetros)
 TEST(PesoEstructura, SegundaSeccionCablesYUnidades)
 {
     FabricaModelo f;
+    f.unidades("kN", "m");  // un modelo en metros y kN sigue dando kilopondios
     const int acero = f.seccion(2.1e6, 10, 100, 0.5);
     const int otra = f.seccion(2.1e6, 10, 100, 0.3);
     const int cable = f.seccion(2.1e6, 2, 0, 0);
@@ -42,11 +43,6 @@ TEST(PesoEstructura, SegundaSeccionCablesYUnidades)
     f.barra(1, 3, acero);   // √(200² + 300²), con segunda sección: media de 0.5 y 0.3
     Modelo m = f.construir();
     m.defBarra(6, 3) = otra;
-    // Un modelo en metros y kN sigue dando kilopondios.
-    m.unidadLongitud = "m";
-    m.factorLongitud = kFactorM;
-    m.unidadFuerza = "kN";
-    m.factorFuerza = kFactorKN;
     EXPECT_NEAR(pesoEstructura(m), 200 * 0.5 + std::sqrt(130000.0) * 0.4, 1e-9);
 }
 
