@@ -65,7 +65,7 @@ static_assert(sizeof(RegistroBarra) == 144, "registro de 10 enteros y 13 reales 
 // Fichero auxiliar "ATMP" de la carpeta actual, o memoria estática si no puede crearse.
 class FicheroAuxiliar {
 public:
-    void abrir();                          // crea o vacía "ATMP"; si falla, registros en memoria
+    void abrir();                          // crea o vacía "ATMP"; si no puede, registros en memoria
     bool rebobinar();                      // vuelve al primer registro (vuelca lo pendiente)
     bool escribir(const RegistroBarra &r); // false: error de escritura o memoria agotada
     bool leer(RegistroBarra &r);           // false: registro que falta o error de lectura
