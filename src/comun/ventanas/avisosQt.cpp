@@ -1,9 +1,12 @@
 // avisosQt.cpp — avisos con QMessageBox y QApplication::beep.
 #include "comun/ventanas/avisosQt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+
+#include <utility>
 
 namespace kesto {
 
@@ -38,12 +41,26 @@ QMessageBox::StandardButton botonQt(Respuesta r)
     return QMessageBox::Ok;
 }
 
+// La interfaz es en español sea cual sea el idioma de Qt instalado.
+void botonesEnEspanol(QMessageBox &cuadro)
+{
+    const std::pair<QMessageBox::StandardButton, const char *> textos[] = {
+        {QMessageBox::Ok, "Aceptar"},
+        {QMessageBox::Cancel, "Cancelar"},
+        {QMessageBox::Yes, "Sí"},
+        {QMessageBox::No, "No"},
+    };
+    for (const auto &[boton, texto] : textos)
+        if (QAbstractButton *b = cuadro.button(boton)) b->setText(QString::fromUtf8(texto));
+}
+
 } // namespace
 
 void AvisosQt::mensaje(const std::string &texto, const std::string &titulo, Icono icono)
 {
     QMessageBox cuadro(iconoQt(icono), QString::fromStdString(titulo), textoCuadro(texto),
                        QMessageBox::Ok, padre_);
+    botonesEnEspanol(cuadro);
     cuadro.exec();
 }
 
@@ -55,6 +72,7 @@ Respuesta AvisosQt::pregunta(const std::string &texto, const std::string &titulo
     if (botones == Botones::SiNo) conjunto = QMessageBox::Yes | QMessageBox::No;
     QMessageBox cuadro(iconoQt(icono), QString::fromStdString(titulo), textoCuadro(texto), conjunto,
                        padre_);
+    botonesEnEspanol(cuadro);
     cuadro.setDefaultButton(botonQt(porDefecto));
     switch (cuadro.exec()) {
     case QMessageBox::Ok: return Respuesta::Aceptar;
