@@ -182,9 +182,10 @@ void ajustaEscalas(EstadoVista &v, Modelo &m)
     double mM = 0.000001;
     double mV = 0.000001;
     double mD = 0.001;
+    // Los máximos en el vano no llevan término de segundo orden: la tabla de estaciones queda a
+    // cero, como la deja inicializarDibujo al preparar el cálculo.
+    for (int j = 1; j <= m.puntosBarra.tamano(); ++j) m.puntosBarra(j) = 0.0;
     for (int b = 1; b <= m.nBarras; ++b) {
-        // El momento de segundo orden en el vano lee la tabla de estaciones de esta barra.
-        if (m.tipoCalculo > 1) flechasBarra(m, b);
         double xm = 0;
         const double vano = momentoMaximoBarra(m, b, xm);
         mM = std::max({mM, std::abs(esfuerzoExtremo(m, 3, b)), std::abs(esfuerzoExtremo(m, 6, b)),

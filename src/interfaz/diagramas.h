@@ -41,7 +41,7 @@ void dibujaDeformadaReal(const EstadoVista &v, Modelo &m, Lienzo &lienzo,
                          Salida salida = Salida::Pantalla);
 
 // Escalas automáticas tras un cálculo correcto, con altoVisible de la vista recién encuadrada.
-// En segundo orden llena la tabla de estaciones de cada barra antes de pedir su momento máximo.
+// Los momentos máximos en el vano se toman sin término de segundo orden (tabla de estaciones a 0).
 void ajustaEscalas(EstadoVista &v, Modelo &m);
 
 // ---- Ventana "Escalas gráficas" ------------------------------------------------------------

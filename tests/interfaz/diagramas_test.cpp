@@ -240,6 +240,31 @@ TEST(AjustaEscalas, SegunElMayorMomentoCortanteYDesplazamiento)
     EXPECT_EQ(w.escalaDeformada, 2);
 }
 
+TEST(AjustaEscalas, EnSegundoOrdenElMomentoDelVanoNoLlevaTerminoDeSegundoOrden)
+{
+    // Barra comprimida con giro en el origen: su flecha en el vano daría un término N·f.
+    Modelo m = viga({5000, 3000, 100000, -5000, 1000, -200000});
+    m.tipoCalculo = 2;
+    m.despNudo(3, 1) = 0.05;
+    double xm = 0;
+    Modelo primerOrden = m;
+    primerOrden.tipoCalculo = 1;
+    const double vano = momentoMaximoBarra(primerOrden, 1, xm);
+    ASSERT_GT(std::abs(vano), 200000);
+    // La tabla de estaciones llena con esta barra cambia el máximo: la prueba distingue.
+    Modelo lleno = m;
+    flechasBarra(lleno, 1);
+    ASSERT_GT(std::abs(momentoMaximoBarra(lleno, 1, xm) - vano), 1000);
+
+    // Como tras la preparación del cálculo (tabla a cero) y con la tabla que dejó otro dibujo.
+    for (Modelo *caso : {&m, &lleno}) {
+        LienzoGrabado l;
+        EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
+        ajustaEscalas(v, *caso);
+        EXPECT_DOUBLE_EQ(v.escalaFlector, v.t.altoVisible / std::abs(vano) / 7);
+    }
+}
+
 TEST(EscalasGraficas, TextosPorDefectoYRedondeoACincoDecimales)
 {
     // Al abrir la ventana cada escala pasa por su caja con cinco decimales.
