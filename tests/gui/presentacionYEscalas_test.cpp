@@ -1,5 +1,6 @@
 // presentacionYEscalas_test.cpp — ventana de presentación (cierre por clic y temporizador) y
 // ventana "Escalas gráficas" (marcas reflejadas en el menú, cajas de escala, tecla decimal).
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -114,6 +115,49 @@ protected:
     std::unique_ptr<PorticoPlano> v;
     int redibujos = 0;
 };
+
+TEST_F(Escalas, CadaControlEnSuSitioConSuTitulo)
+{
+    // Sitios en twips (15 por píxel).
+    struct Sitio {
+        const char *nombre;
+        const char *titulo;
+        int x, y;
+    } sitios[] = {
+        {"verAxial", "Esfuerzos axiales", 120, 120},
+        {"verQ", "Escala de cargas", 120, 480},
+        {"verV", "Escala del esfuerzo cortante", 120, 840},
+        {"verF", "Escala del momento flector", 120, 1200},
+        {"verDR", "Escala de la deformada", 120, 1560},
+        {"qDown", "<", 2760, 480},   {"vEscalaQ", "", 3120, 480},  {"qUp", ">", 4440, 480},
+        {"Vdown", "<", 2760, 840},   {"vEscalaV", "", 3120, 840},  {"vUp", ">", 4440, 840},
+        {"fDown", "<", 2760, 1200},  {"vEscalaF", "", 3120, 1200}, {"fUp", ">", 4440, 1200},
+        {"dDown", "<", 2760, 1560},  {"vEscalaD", "", 3120, 1560}, {"dUp", ">", 4440, 1560},
+        {"verPortico", "Mostrar pórtico", 5280, 120},
+        {"verNudos", "Nudos", 5280, 480},
+        {"verBarras", "Barras", 5280, 840},
+        {"verSeccion", "Sección", 5280, 1200},
+        {"verSustentaciones", "Sustentaciones", 5280, 1560},
+        {"Command1", "SALIR", 2760, 1920},
+        {"Label1",
+         "Con las gráficas mostradas, los botones  < > permiten modificar sus escalas a tiempo "
+         "real",
+         120, 2280},
+    };
+    auto e = abrir();
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Escalas gráficas"));
+    for (const Sitio &s : sitios) {
+        SCOPED_TRACE(s.nombre);
+        const QWidget *w = e->findChild<QWidget *>(QString::fromUtf8(s.nombre));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->pos(), QPoint(s.x / 15, s.y / 15));
+        QString titulo;
+        if (auto *b = qobject_cast<const QAbstractButton *>(w)) titulo = b->text();
+        if (auto *l = qobject_cast<const QLabel *>(w)) titulo = l->text();
+        EXPECT_EQ(titulo.toStdString(), s.titulo);
+    }
+    EXPECT_EQ(e->boton("Command1")->width(), 1935 / 15);
+}
 
 TEST_F(Escalas, AbrirCopiaLasMarcasConSusReglas)
 {

@@ -117,7 +117,7 @@ EscalasGraficas::EscalasGraficas(EstadoVista &vista, bool comaDecimal,
                                            "modificar sus escalas a tiempo real"),
                             this);
     nota->setObjectName(QStringLiteral("Label1"));
-    nota->setGeometry(px(120), px(2250), px(7300), px(2580) + 16 - px(2250));
+    nota->setGeometry(px(120), px(2280), px(7300), px(2580) + 16 - px(2280));
     nota->setWordWrap(true);
 }
 
