@@ -41,9 +41,11 @@ int main(int argc, char **argv)
         }
         if (arg == "--calcular") {
             calcular = true;
-            if (i + 1 < argc) proyecto = argv[++i];
         } else if (arg == "--segundo-orden") {
             segundoOrden = true;
+        } else if (proyecto.empty() && !arg.starts_with("--")) {
+            // El proyecto es el primer argumento que no es una opción, en cualquier posición.
+            proyecto = arg;
         }
     }
     if (calcular) {

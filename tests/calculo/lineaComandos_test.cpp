@@ -114,7 +114,7 @@ TEST_F(LineaComandos, SegundoOrdenAvisaDeLasIteracionesEnLaSalidaDeErrores)
 {
     copiarEjemplo("portico", carpeta.ruta());
     const Ejecucion e =
-        ejecutar(programa(), "--calcular portico.kesto --segundo-orden", carpeta.ruta());
+        ejecutar(programa(), "--calcular --segundo-orden portico.kesto", carpeta.ruta());
     EXPECT_EQ(e.codigo, 0) << e.errores;
     EXPECT_EQ(e.errores.rfind("KESTO: Análisis Nolineal Realizado en ", 0), 0u) << e.errores;
     EXPECT_NE(e.errores.find(" Iteraciones\n"), std::string::npos);
