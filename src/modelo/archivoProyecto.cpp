@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +14,10 @@
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
 #endif
 
 #include "comun/avisos.h"
+#include "comun/ficheroSeguro.h"
 #include "comun/formato.h"
 #include "comun/texto.h"
 #include "modelo/modelo.h"
@@ -440,39 +439,8 @@ ErrorGuardado escribirFicheroProyecto(const Modelo &m, const std::string &ruta)
     const std::optional<std::string> contenido = textoFicheroProyecto(m, &error);
     if (!contenido) return error;
 
-    const fs::path destino(ruta);
-    // Temporal en la misma carpeta, creado en exclusiva para no pisar nada.
-    std::FILE *f = nullptr;
-    fs::path temporal;
-    int errorApertura = 0;
-    for (int k = 0; k < 100 && f == nullptr; ++k) {
-        temporal = destino;
-        temporal += ".tmp" + std::to_string(k);
-        errno = 0;
-        f = std::fopen(temporal.string().c_str(), "wbx");
-        errorApertura = errno;
-        if (f == nullptr && errorApertura != EEXIST) break;
-    }
-    if (f == nullptr) return errorDeErrno(errorApertura);
-
-    bool bien = std::fwrite(contenido->data(), 1, contenido->size(), f) == contenido->size();
-    bien = std::fflush(f) == 0 && bien;
-#if defined(__unix__) || defined(__APPLE__)
-    bien = ::fsync(::fileno(f)) == 0 && bien;
-#endif
-    const int errorEscritura = errno;
-    bien = std::fclose(f) == 0 && bien;
-    std::error_code ec;
-    if (!bien) {
-        fs::remove(temporal, ec);
-        return errorDeErrno(errorEscritura);
-    }
-    fs::rename(temporal, destino, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(temporal, ec2);
-        return errorDeErrno(ec.value());
-    }
+    const ResultadoEscritura r = escribirFicheroSeguro(fs::path(ruta), *contenido);
+    if (!r) return errorDeErrno(r.codigoError);
     return ErrorGuardado::Ninguno;
 }
 

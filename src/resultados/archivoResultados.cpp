@@ -2,13 +2,11 @@
 #include "resultados/archivoResultados.h"
 
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <system_error>
 
 #include "calculo/leyesBarra.h"
+#include "comun/ficheroSeguro.h"
 #include "comun/formato.h"
 #include "comun/texto.h"
 #include "resultados/reacciones.h"
@@ -353,25 +351,11 @@ std::string escribirResultadosEn(Modelo &m, const std::string &ruta)
     if (!fs::is_directory(carpeta, ec)) return "la carpeta no existe";
     if (fs::is_directory(destino, ec)) return "ya hay una carpeta con ese nombre";
 
-    std::random_device azar;
-    fs::path temporal;
-    for (int intento = 0; intento < 20; ++intento) {
-        temporal = carpeta / (destino.filename().string() + "." + std::to_string(azar()) + ".tmp");
-        if (!fs::exists(temporal, ec)) break;
-    }
-    {
-        std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
-        if (!salida) return "no se puede crear un fichero en la carpeta";
-        salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-        salida.close();
-        if (!salida) {
-            fs::remove(temporal, ec);
-            return "no se pudo escribir todo el contenido";
-        }
-    }
-    fs::rename(temporal, destino, ec);
-    if (ec) {
-        fs::remove(temporal, ec);
+    switch (escribirFicheroSeguro(destino, contenido).fallo) {
+    case FalloEscritura::Ninguno: break;
+    case FalloEscritura::Crear: return "no se puede crear un fichero en la carpeta";
+    case FalloEscritura::Escribir: return "no se pudo escribir todo el contenido";
+    case FalloEscritura::Renombrar:
         return "no se puede sustituir el fichero (puede estar abierto en otro programa)";
     }
     return {};
