@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calculo/conductor.h"
-#include "calculo/directorioTemporal.h"
+#include "apoyo/ficheros.h"
 #include "calculo/enlaceKesto.h"
 
 namespace kesto::pruebas {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calculo/conductor.h"
-#include "calculo/directorioTemporal.h"
+#include "apoyo/ficheros.h"
 #include "calculo/enlaceKesto.h"
 #include "calculo/fabricaModelos.h"
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "calculo/directorioTemporal.h"
+#include "apoyo/ficheros.h"
 #include "calculo/fabricaModelos.h"
 #include "calculo/lineaComandos.h"
 #include "modelo/archivoProyecto.h"
@@ -20,14 +20,6 @@ using namespace kesto;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string leer(const fs::path &ruta)
-{
-    std::ifstream entrada(ruta, std::ios::binary);
-    std::stringstream s;
-    s << entrada.rdbuf();
-    return s.str();
-}
 
 fs::path programa() { return fs::path(KESTO_DIR_BIN) / "kesto2d"; }
 
@@ -49,8 +41,8 @@ Ejecucion ejecutar(const fs::path &prog, const std::string &argumentos, const fs
     const int estado = std::system(orden.c_str());
     Ejecucion e;
     e.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    e.salida = leer(out);
-    e.errores = leer(err);
+    e.salida = pruebas::leerFichero(out);
+    e.errores = pruebas::leerFichero(err);
     fs::remove(out);
     fs::remove(err);
     return e;
@@ -99,8 +91,8 @@ TEST_F(LineaComandos, CalculoLinealEscribeLosResultadosJuntoAlProyecto)
     EXPECT_EQ(e.errores, "");
     EXPECT_EQ(ficheros(carpeta.ruta()), (std::vector<std::string>{"portico.kesto", "portico.xls"}));
     // El mismo fichero que el de referencia revisado.
-    EXPECT_EQ(leer(carpeta.ruta() / "portico.xls"),
-              leer(fs::path(KESTO_DIR_DATOS) / "resultados" / "portico.xls"));
+    EXPECT_EQ(pruebas::leerFichero(carpeta.ruta() / "portico.xls"),
+              pruebas::leerFichero(fs::path(KESTO_DIR_DATOS) / "resultados" / "portico.xls"));
     const std::string ruta = (carpeta.ruta() / "portico.xls").string();
     for (const std::string &linea : std::vector<std::string>{"Proyecto: portico\n", "Cálculo: Elástico Lineal\n", "Iteraciones: 0\n",
           "Peso = 1947.40  Kg\n", "Suma de reacciones: RX = -18.000 kN, RY = 540.000 kN\n",
@@ -119,8 +111,8 @@ TEST_F(LineaComandos, SegundoOrdenAvisaDeLasIteracionesEnLaSalidaDeErrores)
     EXPECT_EQ(e.errores.rfind("KESTO: Análisis Nolineal Realizado en ", 0), 0u) << e.errores;
     EXPECT_NE(e.errores.find(" Iteraciones\n"), std::string::npos);
     EXPECT_NE(e.salida.find("Cálculo: 2º Orden Elástico\n"), std::string::npos);
-    EXPECT_EQ(leer(carpeta.ruta() / "portico.xls"),
-              leer(fs::path(KESTO_DIR_DATOS) / "resultados" / "portico_segundo_orden.xls"));
+    EXPECT_EQ(pruebas::leerFichero(carpeta.ruta() / "portico.xls"),
+              pruebas::leerFichero(fs::path(KESTO_DIR_DATOS) / "resultados" / "portico_segundo_orden.xls"));
 }
 
 TEST_F(LineaComandos, CodigosDeSalidaDeLosFallos)
@@ -182,8 +174,8 @@ TEST(CalcularDesdeLineaComandos, CodigosYFicheroSinPrograma)
     EXPECT_EQ(bien, 0) << errores;
     EXPECT_EQ(rechazado, 1);
     EXPECT_EQ(ilegible, 2);
-    EXPECT_EQ(leer(carpeta.ruta() / "cercha.xls"),
-              leer(fs::path(KESTO_DIR_DATOS) / "resultados" / "cercha.xls"));
+    EXPECT_EQ(pruebas::leerFichero(carpeta.ruta() / "cercha.xls"),
+              pruebas::leerFichero(fs::path(KESTO_DIR_DATOS) / "resultados" / "cercha.xls"));
     EXPECT_NE(salida.find("Suma de reacciones: RX = -7.500 kN, RY = 108.000 kN\n"), std::string::npos)
         << salida;
     EXPECT_NE(errores.find("Definición de cargas: No hay ninguna carga definida\n"), std::string::npos);

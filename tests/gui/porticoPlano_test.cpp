@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "calculo/directorioTemporal.h"
+#include "apoyo/ficheros.h"
 #include "calculo/fabricaModelos.h"
 #include "comun/avisos.h"
 #include "gui/aplicacionPruebas.h"

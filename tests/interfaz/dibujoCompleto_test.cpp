@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "apoyo/ficheros.h"
 #include "calculo/fabricaModelos.h"
 #include "calculo/leyesBarra.h"
 #include "interfaz/diagramas.h"
@@ -65,13 +66,6 @@ Modelo porticoDosVanos()
     return m;
 }
 
-std::string leer(const std::string &ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 } // namespace
 
@@ -92,7 +86,7 @@ TEST(DibujoCompleto, PorticoConTodoALaVistaComoSuReferencia)
 
     const std::string salida = l.comoTexto();
     const std::string ruta = std::string(KESTO_DIR_DATOS) + "/dibujo/portico_dos_vanos.txt";
-    const std::string referencia = leer(ruta);
+    const std::string referencia = pruebas::leerFichero(ruta);
     if (salida != referencia) {
         std::ofstream(ruta + ".salida", std::ios::binary) << salida;
         ADD_FAILURE() << "El dibujo difiere de " << ruta << "; revise " << ruta << ".salida";

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "apoyo/ficheros.h"
 #include "comun/avisos.h"
 #include "modelo/archivoProyecto.h"
 #include "modelo/modelo.h"
@@ -23,35 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Carpeta temporal propia de cada prueba, borrada al terminar.
-class CarpetaTemporal {
-public:
-    CarpetaTemporal()
-    {
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ruta_ = fs::temp_directory_path() /
-                ("kesto_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(ruta_);
-        fs::create_directories(ruta_);
-    }
-    ~CarpetaTemporal()
-    {
-        std::error_code ec;
-        fs::permissions(ruta_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(ruta_, ec);
-    }
-    const fs::path &ruta() const { return ruta_; }
-    std::string operator/(const std::string &nombre) const { return (ruta_ / nombre).string(); }
-
-private:
-    fs::path ruta_;
-};
-
-std::string leerBytes(const std::string &ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using CarpetaTemporal = pruebas::DirectorioTemporal;
 
 void escribirBytes(const std::string &ruta, const std::string &bytes)
 {
@@ -171,7 +144,7 @@ TEST(ArchivoProyecto, DosNudosUnaBarraSonCientoVeintisieteLineas)
     ASSERT_TRUE(saveFile(m, avisos));
     EXPECT_TRUE(avisos.registros.empty());
 
-    const std::string bytes = leerBytes(dir / "dos.kesto");
+    const std::string bytes = pruebas::leerFichero(dir / "dos.kesto");
     const auto l = lineas(bytes);
     ASSERT_EQ(l.size(), 127u);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 127);
@@ -240,7 +213,7 @@ TEST(ArchivoProyecto, GeometriaSeccionesYComillas)
     const std::string ruta = dir / "geo.kesto";
     ASSERT_TRUE(guardarProyectoEn(m, ruta, avisos));
 
-    const auto l = lineas(leerBytes(ruta));
+    const auto l = lineas(pruebas::leerFichero(ruta));
     ASSERT_EQ(l.size(), 127u + 21 * 2 + 5);
     EXPECT_EQ(l[124 + 40], "\"HEB'200\"");
     EXPECT_EQ(l[124 + 41], "\"Viga \xF1\x80\"");
@@ -570,7 +543,7 @@ TEST(ArchivoProyecto, CarpetaQueNoAdmiteEscritura)
         ASSERT_EQ(avisos.registros.size(), 1u);
         EXPECT_EQ(avisos.registros[0].titulo, "GUARDAR");
         EXPECT_NE(avisos.registros[0].texto.find("protegid"), std::string::npos);
-        EXPECT_EQ(leerBytes(ruta), "contenido bueno");
+        EXPECT_EQ(pruebas::leerFichero(ruta), "contenido bueno");
     }
     fs::permissions(dir.ruta(), fs::perms::owner_all, fs::perm_options::add);
     std::vector<fs::path> quedan;
@@ -591,7 +564,7 @@ TEST(ArchivoProyecto, ValorNoFinitoNoSeGuarda)
     EXPECT_FALSE(guardarProyectoEn(m, ruta, avisos));
     ASSERT_EQ(avisos.registros.size(), 1u);
     EXPECT_EQ(avisos.registros[0].titulo, "GUARDAR");
-    EXPECT_EQ(leerBytes(ruta), "anterior");
+    EXPECT_EQ(pruebas::leerFichero(ruta), "anterior");
 }
 
 TEST(ArchivoProyecto, GuardarSustituyeElFicheroAnterior)
@@ -603,7 +576,7 @@ TEST(ArchivoProyecto, GuardarSustituyeElFicheroAnterior)
     escribirBytes(dir / "p.kesto", std::string(100000, 'x'));
     AvisosGrabados avisos;
     ASSERT_TRUE(saveFile(m, avisos));
-    EXPECT_EQ(leerBytes(dir / "p.kesto"), *textoFicheroProyecto(m));
+    EXPECT_EQ(pruebas::leerFichero(dir / "p.kesto"), *textoFicheroProyecto(m));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.ruta()), fs::directory_iterator()), 1);
 }
 
@@ -638,7 +611,7 @@ TEST(ArchivoProyecto, EjemplosIdaYVueltaIdenticos)
         for (int b = 1; b <= m.nBarras; ++b) EXPECT_GE(m.defBarra(3, b), 1) << "barra " << b;
         const std::string copia = dir / e.path().filename().string();
         ASSERT_TRUE(guardarProyectoEn(m, copia, avisos));
-        EXPECT_EQ(leerBytes(copia), leerBytes(e.path().string()));
+        EXPECT_EQ(pruebas::leerFichero(copia), pruebas::leerFichero(e.path().string()));
     }
     EXPECT_GE(ejemplos, 3);
 }

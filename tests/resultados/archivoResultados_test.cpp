@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "calculo/directorioTemporal.h"
+#include "apoyo/ficheros.h"
 #include "calculo/fabricaModelos.h"
 #include "calculo/leyesBarra.h"
 #include "resultados/archivoResultados.h"

@@ -15,14 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string leerBytes(const fs::path &ruta)
-{
-    std::ifstream entrada(ruta, std::ios::binary);
-    std::stringstream s;
-    s << entrada.rdbuf();
-    return s.str();
-}
-
 // Número de la primera línea distinta (desde 1) y las dos líneas.
 std::string primeraDiferencia(const std::string &a, const std::string &b)
 {
@@ -67,11 +59,11 @@ TEST_P(FicheroDeReferencia, CoincideByteAByte)
     m.comaDecimal = c.coma;
     ASSERT_TRUE(pruebas::calcular(m, c.tipoCalculo, a));
     ASSERT_TRUE(ficheroResultados(m, a));
-    const std::string obtenido = leerBytes(carpeta.ruta() / (std::string(c.ejemplo) + ".xls"));
+    const std::string obtenido = pruebas::leerFichero(carpeta.ruta() / (std::string(c.ejemplo) + ".xls"));
 
     const fs::path referencia = fs::path(KESTO_DIR_DATOS) / "resultados" / c.referencia;
     const fs::path salida = referencia.string() + ".salida";
-    const std::string esperado = fs::exists(referencia) ? leerBytes(referencia) : std::string();
+    const std::string esperado = fs::exists(referencia) ? pruebas::leerFichero(referencia) : std::string();
     if (obtenido == esperado) {
         std::error_code ec;
         fs::remove(salida, ec);

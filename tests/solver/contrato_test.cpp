@@ -41,12 +41,6 @@ void esperarSinResultados(const Portico &p)
     for (double v : p.resRotula) ASSERT_EQ(v, TESTIGO);
 }
 
-std::string leer(const fs::path &ruta)
-{
-    std::ifstream f(ruta);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 using ContratoKesto = PruebaKesto;
 
 TEST_F(ContratoKesto, VersionDistintaNoTocaNada)
@@ -62,7 +56,7 @@ TEST_F(ContratoKesto, VersionDistintaNoTocaNada)
     EXPECT_TRUE(mismosBits(p.esfExtremo, esf));
     EXPECT_TRUE(mismosBits(p.gdlNudo, gdl));
     esperarSinResultados(p);
-    EXPECT_EQ(leer("ATMP"), "datos del usuario");
+    EXPECT_EQ(pruebas::leerFichero("ATMP"), "datos del usuario");
 }
 
 TEST_F(ContratoKesto, SegundaSeccionYTipoPlasticoSeRechazan)
@@ -92,7 +86,7 @@ TEST_F(ContratoKesto, LimiteDeQuinientosGradosDeLibertad)
     esperarSinResultados(p);
     EXPECT_EQ(p.gdl(1, 2), 1);
     EXPECT_EQ(p.gdl(3, 168), 501);
-    EXPECT_EQ(leer("ATMP"), "sin tocar");
+    EXPECT_EQ(pruebas::leerFichero("ATMP"), "sin tocar");
 
     // Con el giro de la punta impedido quedan 500: se calcula, y "ATMP" se sobrescribe y borra.
     p.nudos[167].apoyo = {0, 0, 1};
@@ -198,7 +192,7 @@ TEST_F(ContratoKesto, SinFicheroAuxiliarLosRegistrosVanAMemoria)
         Portico conEnlace = conFichero;
         EXPECT_EQ(conEnlace.calcular(tipo), conFichero.codigo);
         EXPECT_TRUE(mismosBits(conEnlace.despNudo, conFichero.despNudo));
-        EXPECT_EQ(leer("ajeno.txt"), "no tocar");
+        EXPECT_EQ(pruebas::leerFichero("ajeno.txt"), "no tocar");
         fs::remove("ATMP");
 
         ASSERT_EQ(mkfifo("ATMP", 0600), 0); // una tubería bloquearía la escritura

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/ficheros.h"
 #include "kesto.h"
 
 namespace kesto::pruebas {
@@ -40,32 +41,9 @@ inline KestoFuncion kestoSinEstabilidad()
 }
 
 // Carpeta temporal hecha carpeta actual mientras dura: cada prueba tiene su propio "ATMP".
-class CarpetaDeTrabajo {
+class CarpetaDeTrabajo : public DirectorioTemporal {
 public:
-    CarpetaDeTrabajo()
-    {
-        namespace fs = std::filesystem;
-        std::random_device azar;
-        for (int intento = 0; intento < 100; ++intento) {
-            ruta_ = fs::temp_directory_path() / ("kesto_solver_" + std::to_string(azar()));
-            std::error_code ec;
-            if (fs::create_directory(ruta_, ec)) break;
-        }
-        anterior_ = fs::current_path();
-        fs::current_path(ruta_);
-    }
-    ~CarpetaDeTrabajo()
-    {
-        std::error_code ec;
-        std::filesystem::current_path(anterior_, ec);
-        std::filesystem::remove_all(ruta_, ec);
-    }
-    CarpetaDeTrabajo(const CarpetaDeTrabajo &) = delete;
-    CarpetaDeTrabajo &operator=(const CarpetaDeTrabajo &) = delete;
-    const std::filesystem::path &ruta() const { return ruta_; }
-
-private:
-    std::filesystem::path ruta_, anterior_;
+    CarpetaDeTrabajo() : DirectorioTemporal(true) {}
 };
 
 // Prueba que llama a KESTO: carpeta propia y biblioteca cargada.
