@@ -1,6 +1,8 @@
 // reacciones.cpp — reacciones en los apoyos.
 #include "resultados/reacciones.h"
 
+#include <cmath>
+
 #include "calculo/leyesBarra.h"
 
 namespace kesto {
@@ -16,12 +18,25 @@ Reaccion ReacSupport(const Modelo &m, int nudo)
             k = 3;
         else
             continue;
-        const double L = longitudBarra(m, b);
-        if (L == 0.0) continue;
         const int i = m.defBarra(1, b);
         const int j = m.defBarra(2, b);
-        const double c = (m.coordNudo(1, j) - m.coordNudo(1, i)) / L;
-        const double s = (m.coordNudo(2, j) - m.coordNudo(2, i)) / L;
+        double c, s;
+        if (m.tipoCalculo >= 2) {
+            // En segundo orden los esfuerzos de extremo van en ejes de la cuerda desplazada.
+            const double dx = m.coordNudo(1, j) - m.coordNudo(1, i) - desplazamientoNudo(m, 1, i) +
+                              desplazamientoNudo(m, 1, j);
+            const double dy = m.coordNudo(2, j) - m.coordNudo(2, i) - desplazamientoNudo(m, 2, i) +
+                              desplazamientoNudo(m, 2, j);
+            const double L = std::sqrt(dx * dx + dy * dy);
+            if (!(L > 0.0)) continue;
+            c = dx / L;
+            s = dy / L;
+        } else {
+            const double L = longitudBarra(m, b);
+            if (L == 0.0) continue;
+            c = (m.coordNudo(1, j) - m.coordNudo(1, i)) / L;
+            s = (m.coordNudo(2, j) - m.coordNudo(2, i)) / L;
+        }
         const double N = esfuerzoExtremo(m, k + 1, b);
         const double V = esfuerzoExtremo(m, k + 2, b);
         const double M = esfuerzoExtremo(m, k + 3, b);

@@ -12,8 +12,9 @@ struct Reaccion {
     double mz = 0;
 };
 
-// Reacción del nudo: esfuerzos de extremo de cada barra que llega a él, girados a ejes globales,
-// menos la carga combinada aplicada en el nudo.
+// Reacción del nudo: esfuerzos de extremo de cada barra que llega a él, girados a ejes globales
+// con la dirección de la barra (la de su cuerda desplazada en segundo orden), menos la carga
+// combinada aplicada en el nudo.
 Reaccion ReacSupport(const Modelo &m, int nudo);
 
 // Cierto si el nudo tiene algún grado de libertad impedido (gdlNudo 0) tras el cálculo.

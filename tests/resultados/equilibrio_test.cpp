@@ -165,3 +165,40 @@ TEST(Equilibrio, PorticosYCelosiasGenerados)
         comprobarEquilibrio(m);
     }
 }
+
+// En segundo orden los esfuerzos de extremo van en ejes de la cuerda desplazada: girados con ella,
+// las reacciones equilibran las cargas; con la dirección inicial de las barras quedaba un
+// desequilibrio horizontal del orden de las propias cargas de viento.
+TEST(Equilibrio, PorticoAltoEnSegundoOrden)
+{
+    std::mt19937 azar(7);
+    Modelo m = porticoGenerado(4, 16, true, false, azar);
+    AvisosGrabados a;
+    ASSERT_TRUE(pruebas::calcular(m, 2, a)) << (a.textos().empty() ? "" : a.textos()[0]);
+    ASSERT_EQ(m.tipoCalculo, 2);
+    double fx = 0, fy = 0, escala = 0, viento = 0;
+    for (int n = 1; n <= m.nNudos; ++n) {
+        fx += m.cargaNudoComb(1, n);
+        fy += m.cargaNudoComb(2, n);
+        viento += m.cargaNudoComb(1, n);
+        escala += std::abs(m.cargaNudoComb(1, n)) + std::abs(m.cargaNudoComb(2, n));
+        if (esApoyo(m, n)) {
+            const Reaccion r = ReacSupport(m, n);
+            fx += r.rx;
+            fy += r.ry;
+        }
+    }
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const double L = longitudBarra(m, b);
+        fx += m.cargaBarraComb(1, b) * L;
+        fy += m.cargaBarraComb(2, b) * L;
+        escala += std::abs(m.cargaBarraComb(1, b) * L) + std::abs(m.cargaBarraComb(2, b) * L);
+    }
+    ASSERT_GT(viento, 0);
+    // El pórtico se desplaza de verdad: el giro de las cuerdas pesa en el resultado.
+    double desplMax = 0;
+    for (int n = 1; n <= m.nNudos; ++n) desplMax = std::max(desplMax, std::abs(m.despNudo(1, n)));
+    EXPECT_GT(desplMax, 1.0);
+    EXPECT_NEAR(fx, 0, 1e-4 * viento);
+    EXPECT_NEAR(fy, 0, 1e-4 * escala);
+}
