@@ -1,8 +1,8 @@
-# Falla si un fichero del núcleo o de la biblioteca (fuera de ventanas/) incluye Qt.
+# Falla si un fichero del núcleo, de la biblioteca o del programa (fuera de ventanas/) incluye Qt.
 file(GLOB_RECURSE fuentes ${RAIZ}/src/*.h ${RAIZ}/src/*.cpp)
 set(malos "")
 foreach(f ${fuentes})
-  if(f MATCHES "/ventanas/" OR f MATCHES "/src/main.cpp$")
+  if(f MATCHES "/ventanas/")
     continue()
   endif()
   file(STRINGS ${f} lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")

@@ -10,10 +10,10 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "aplicacion/opciones.h"
 #include "comun/avisos.h"
 #include "interfaz/ventanas/escalasGraficas.h"
 #include "interfaz/ventanas/porticoPlano.h"
@@ -22,50 +22,6 @@ namespace kesto {
 
 namespace {
 
-struct Opciones {
-    bool presentacion = true;
-    std::string proyecto;
-    // Captura (opciones ocultas para scripts/capturas.sh).
-    QString captura;          // fichero PNG
-    int calculo = 0;          // entrada del menú "Calculo" que se ejecuta antes
-    QStringList marcas;       // entradas con marca que se pulsan antes
-    bool escalas = false;     // con la ventana "Escalas gráficas" abierta encima
-    double escalaDeformada = 0;  // si es positiva, sustituye a la automática tras el cálculo
-    int ancho = 1280;
-    int alto = 800;
-};
-
-Opciones leerOpciones(int argc, char **argv)
-{
-    Opciones o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool hayValor = i + 1 < argc;
-        if (a == "--sin-presentacion") {
-            o.presentacion = false;
-        } else if (a == "--captura" && hayValor) {
-            o.captura = QString::fromLocal8Bit(argv[++i]);
-        } else if (a == "--captura-calculo" && hayValor) {
-            o.calculo = std::atoi(argv[++i]);
-        } else if (a == "--captura-marcas" && hayValor) {
-            o.marcas = QString::fromUtf8(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        } else if (a == "--captura-escala-deformada" && hayValor) {
-            o.escalaDeformada = std::atof(argv[++i]);
-        } else if (a == "--captura-escalas") {
-            o.escalas = true;
-        } else if (a == "--captura-tamano" && hayValor) {
-            const QStringList t = QString::fromUtf8(argv[++i]).split(QLatin1Char('x'));
-            if (t.size() == 2 && t[0].toInt() >= 320 && t[1].toInt() >= 240) {
-                o.ancho = t[0].toInt();
-                o.alto = t[1].toInt();
-            }
-        } else if (!a.empty() && a[0] != '-') {
-            o.proyecto = a;
-        }
-    }
-    return o;
-}
-
 // Abre el proyecto, calcula y marca lo pedido, y guarda la imagen de la ventana entera. Los
 // mensajes van a la salida de errores: nada espera a que alguien pulse un botón.
 int capturar(const Opciones &o)
@@ -73,21 +29,23 @@ int capturar(const Opciones &o)
     AvisosConsola avisos;
     PorticoPlano ventana(&avisos);
     ventana.arrancar(false);
-    ventana.resize(o.ancho, o.alto);
+    ventana.resize(o.capturaAncho, o.capturaAlto);
     ventana.show();
     QApplication::processEvents();
     ventana.activar();
-    if (!o.proyecto.empty() && !ventana.abrirProyecto(o.proyecto)) return 2;
+    const std::string proyecto = o.proyectos.empty() ? std::string() : o.proyectos.front();
+    if (!proyecto.empty() && !ventana.abrirProyecto(proyecto)) return 2;
     ventana.activar();
-    if (o.calculo > 0) {
-        ventana.calculoPorticoDesplazado(o.calculo);
+    if (o.capturaCalculo > 0) {
+        ventana.calculoPorticoDesplazado(o.capturaCalculo);
         if (ventana.modelo().hayResultados != 1) {
             std::cerr << "El cálculo no ha dejado resultados.\n";
             return 1;
         }
     }
-    if (o.escalaDeformada > 0) ventana.vista().escalaDeformada = o.escalaDeformada;
-    for (const QString &m : o.marcas) {
+    if (o.capturaEscalaDeformada > 0) ventana.vista().escalaDeformada = o.capturaEscalaDeformada;
+    for (const std::string &marca : o.capturaMarcas) {
+        const QString m = QString::fromStdString(marca);
         QAction *a = ventana.accion(m);
         if (!a || !ventana.entradaAccesible(a)) {
             std::cerr << "Entrada de menú no disponible: " << m.toStdString() << '\n';
@@ -97,7 +55,7 @@ int capturar(const Opciones &o)
     }
     QApplication::processEvents();
     QImage imagen = ventana.grab().toImage();
-    if (o.escalas) {
+    if (o.capturaEscalas) {
         // La ventana de escalas es modal: se fotografía mientras está abierta, se pega sobre la
         // principal donde se abre y se cierra con su botón "SALIR".
         QAction *a = ventana.accion(QStringLiteral("mostrarEscalasGraficas"));
@@ -118,8 +76,8 @@ int capturar(const Opciones &o)
         });
         a->trigger();
     }
-    if (!imagen.save(o.captura, "PNG")) {
-        std::cerr << "No se puede escribir " << o.captura.toStdString() << '\n';
+    if (!imagen.save(QString::fromLocal8Bit(o.captura.c_str()), "PNG")) {
+        std::cerr << "No se puede escribir " << o.captura << '\n';
         return 1;
     }
     return 0;
@@ -127,20 +85,19 @@ int capturar(const Opciones &o)
 
 } // namespace
 
-int ejecutarInterfaz(int argc, char **argv)
+int ejecutarInterfaz(int argc, char **argv, const Opciones &o)
 {
-    const Opciones o = leerOpciones(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kesto2d"));
-    if (!o.captura.isEmpty()) return capturar(o);
+    if (!o.captura.empty()) return capturar(o);
 
     PorticoPlano ventana;
     ventana.arrancar(o.presentacion);
     ventana.showMaximized();
-    if (!o.proyecto.empty()) {
+    if (!o.proyectos.empty()) {
         // Como al cerrarse la ventana de abrir: el proyecto se lee y la ventana se activa.
         QTimer::singleShot(0, &ventana, [&ventana, &o] {
-            ventana.abrirProyecto(o.proyecto);
+            ventana.abrirProyecto(o.proyectos.front());
             ventana.activar();
         });
     }

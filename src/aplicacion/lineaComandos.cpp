@@ -1,7 +1,8 @@
 // lineaComandos.cpp — cálculo de un proyecto desde la línea de órdenes, sin pantalla: carga,
 // cálculo, fichero de resultados junto al proyecto y un resumen en la salida estándar.
-#include "calculo/lineaComandos.h"
+#include "aplicacion/lineaComandos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -143,10 +144,10 @@ void escribirResumen(std::ostream &salida, const Modelo &m, const std::string &f
     salida << "Resultados: " << fichero << '\n';
 }
 
-} // namespace
-
-int calcularDesdeLineaComandos(const std::string &rutaProyecto, bool segundoOrden,
-                               const std::string &rutaPrograma)
+// Un proyecto con el enlace ya hecho (varios proyectos comparten la biblioteca cargada); con
+// separar, una línea en blanco antes del resumen lo aparta del resumen anterior.
+int calcularUno(const std::string &rutaProyecto, bool segundoOrden, EnlaceKesto &enlace,
+                bool separar)
 {
     AvisosConsola avisos;
     Modelo m;
@@ -157,7 +158,6 @@ int calcularDesdeLineaComandos(const std::string &rutaProyecto, bool segundoOrde
         return 2;
     }
 
-    EnlaceKesto enlace(carpetaDelPrograma(rutaPrograma));
     GanchosCalculo ganchos;
     bool calculado = false;
     {
@@ -169,8 +169,31 @@ int calcularDesdeLineaComandos(const std::string &rutaProyecto, bool segundoOrde
         return 1;
     }
     if (!ficheroResultados(m, avisos)) return 1;
+    if (separar) std::cout << '\n';
     escribirResumen(std::cout, m, rutaFicheroResultados(m));
     return 0;
+}
+
+} // namespace
+
+int calcularDesdeLineaComandos(const std::string &rutaProyecto, bool segundoOrden,
+                               const std::string &rutaPrograma)
+{
+    return calcularProyectos({rutaProyecto}, segundoOrden, rutaPrograma);
+}
+
+int calcularProyectos(const std::vector<std::string> &rutasProyecto, bool segundoOrden,
+                      const std::string &rutaPrograma)
+{
+    EnlaceKesto enlace(carpetaDelPrograma(rutaPrograma));
+    int peor = 0;
+    bool hayResumen = false;
+    for (const std::string &ruta : rutasProyecto) {
+        const int codigo = calcularUno(ruta, segundoOrden, enlace, hayResumen);
+        hayResumen = hayResumen || codigo == 0;
+        peor = std::max(peor, codigo);
+    }
+    return peor;
 }
 
 } // namespace kesto

@@ -1,7 +1,8 @@
-// lineaComandos.h — cálculo de un proyecto desde la línea de órdenes, sin pantalla.
+// lineaComandos.h — cálculo de proyectos desde la línea de órdenes, sin pantalla.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kesto {
 
@@ -10,5 +11,10 @@ namespace kesto {
 // rutaPrograma es argv[0]: la biblioteca Kesto se busca también en su carpeta.
 int calcularDesdeLineaComandos(const std::string &rutaProyecto, bool segundoOrden,
                                const std::string &rutaPrograma);
+
+// Calcula cada proyecto por turno, con su resumen en la salida estándar (separados por una
+// línea en blanco), y devuelve el peor de los códigos anteriores.
+int calcularProyectos(const std::vector<std::string> &rutasProyecto, bool segundoOrden,
+                      const std::string &rutaPrograma);
 
 } // namespace kesto

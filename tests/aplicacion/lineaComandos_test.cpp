@@ -13,7 +13,8 @@
 
 #include "apoyo/ficheros.h"
 #include "calculo/fabricaModelos.h"
-#include "calculo/lineaComandos.h"
+#include "aplicacion/lineaComandos.h"
+#include "aplicacion/opciones.h"
 #include "modelo/archivoProyecto.h"
 
 using namespace kesto;
@@ -143,6 +144,65 @@ TEST_F(LineaComandos, CodigosDeSalidaDeLosFallos)
     EXPECT_TRUE(fs::is_directory(carpeta.ruta() / "viga.xls"));
 }
 
+TEST_F(LineaComandos, OrdenesNoValidasDanElUsoYDos)
+{
+    copiarEjemplo("viga", carpeta.ruta());
+    for (const char *argumentos : {"--calcular --segundo-orde viga.kesto", "--segundo-orden viga.kesto",
+                                   "-x", "--calcular --sin-presentacion viga.kesto"}) {
+        const Ejecucion e = ejecutar(programa(), argumentos, carpeta.ruta());
+        EXPECT_EQ(e.codigo, 2) << argumentos;
+        EXPECT_EQ(e.salida, "") << argumentos;
+        EXPECT_EQ(e.errores.rfind("kesto2d: ", 0), 0u) << argumentos << "\n" << e.errores;
+        EXPECT_NE(e.errores.find("\nUso: kesto2d "), std::string::npos) << e.errores;
+    }
+    // Nada se ha calculado.
+    EXPECT_FALSE(fs::exists(carpeta.ruta() / "viga.xls"));
+}
+
+TEST_F(LineaComandos, AyudaYVersionEnLaSalidaEstandar)
+{
+    for (const char *argumentos : {"--ayuda", "-h", "--help"}) {
+        const Ejecucion e = ejecutar(programa(), argumentos, carpeta.ruta());
+        EXPECT_EQ(e.codigo, 0) << argumentos;
+        EXPECT_EQ(e.errores, "") << argumentos;
+        EXPECT_EQ(e.salida, textoAyuda()) << argumentos;
+    }
+    const Ejecucion v = ejecutar(programa(), "--version", carpeta.ruta());
+    EXPECT_EQ(v.codigo, 0);
+    EXPECT_EQ(v.salida, "kesto2d " KESTO_VERSION_PROGRAMA "\n");
+}
+
+TEST_F(LineaComandos, VariosProyectosPorTurnoConElPeorCodigo)
+{
+    copiarEjemplo("viga", carpeta.ruta());
+    copiarEjemplo("cercha", carpeta.ruta());
+    escribirProyectoSinCargas(carpeta.ruta() / "descargado.kesto");
+    const Ejecucion todos = ejecutar(programa(), "--calcular viga.kesto cercha.kesto", carpeta.ruta());
+    EXPECT_EQ(todos.codigo, 0) << todos.errores;
+    const auto viga = todos.salida.find("Proyecto: viga\n"), cercha = todos.salida.find("\n\nProyecto: cercha\n");
+    EXPECT_NE(viga, std::string::npos) << todos.salida;
+    EXPECT_NE(cercha, std::string::npos) << todos.salida;
+    EXPECT_LT(viga, cercha);
+    EXPECT_TRUE(fs::exists(carpeta.ruta() / "viga.xls"));
+    EXPECT_TRUE(fs::exists(carpeta.ruta() / "cercha.xls"));
+
+    const struct {
+        const char *argumentos;
+        int codigo;
+    } casos[] = {
+        {"--calcular descargado.kesto viga.kesto", 1},
+        {"--calcular viga.kesto no_existe.kesto descargado.kesto", 2},
+        {"--calcular no_existe.kesto viga.kesto", 2},
+    };
+    for (const auto &c : casos) {
+        const Ejecucion e = ejecutar(programa(), c.argumentos, carpeta.ruta());
+        EXPECT_EQ(e.codigo, c.codigo) << c.argumentos;
+        // El proyecto bueno se calcula igual, esté donde esté.
+        EXPECT_EQ(e.salida.rfind("Proyecto: viga\n", 0), 0u) << c.argumentos << "\n" << e.salida;
+        EXPECT_EQ(e.salida.find("Proyecto: ", 1), std::string::npos) << e.salida;
+    }
+}
+
 TEST_F(LineaComandos, SinBibliotecaAvisaYTerminaConUno)
 {
     // Una copia del programa en una carpeta sin la biblioteca.
@@ -180,4 +240,31 @@ TEST(CalcularDesdeLineaComandos, CodigosYFicheroSinPrograma)
         << salida;
     EXPECT_NE(errores.find("Definición de cargas: No hay ninguna carga definida\n"), std::string::npos);
     EXPECT_NE(errores.find("ABRIR: No existe el fichero indicado\n"), std::string::npos);
+}
+
+// La suma de cargas del resumen no cuenta el pretensado de un cable, que es interior: debe
+// quedar igual a la suma de reacciones cambiada de signo.
+TEST(CalcularDesdeLineaComandos, ElPretensadoDeUnCableNoEsUnaCargaExterior)
+{
+    pruebas::DirectorioTemporal carpeta;
+    pruebas::FabricaModelo f;
+    const int s = f.seccion(2.1e6, 53.8, 8356);
+    f.nudo(0, 0, 1, 1, 1);     // pilar empotrado
+    f.nudo(0, 300);
+    f.nudo(400, 0, 1, 1, 0);   // anclaje del tirante
+    f.barra(1, 2, s);
+    const int cable = f.barra(2, 3, s, 2, 2);
+    f.cargaNudo(1, 2, -1000, 0, 0);
+    f.cargaBarra(1, cable, 500, 0);  // pretensado
+    const fs::path ruta = carpeta.ruta() / "tirante.kesto";
+    ASSERT_EQ(escribirFicheroProyecto(f.construir(), ruta.string()), ErrorGuardado::Ninguno);
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int codigo = calcularDesdeLineaComandos(ruta.string(), false, "");
+    const std::string salida = testing::internal::GetCapturedStdout();
+    const std::string errores = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(codigo, 0) << errores;
+    EXPECT_NE(salida.find("Suma de reacciones: RX = 1000.000 kp, "), std::string::npos) << salida;
+    EXPECT_NE(salida.find("Suma de cargas:     FX = -1000.000 kp, "), std::string::npos) << salida;
 }
