@@ -9,7 +9,7 @@
 namespace kesto {
 
 enum class Icono { Ninguno, Aviso, Informacion };
-enum class Botones { Aceptar, AceptarCancelar, SiNo };
+enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
 enum class Respuesta { Aceptar, Cancelar, Si, No };
 
 // Título de un cuadro para el que no se da otro.

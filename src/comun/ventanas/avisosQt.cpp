@@ -70,6 +70,8 @@ Respuesta AvisosQt::pregunta(const std::string &texto, const std::string &titulo
     QMessageBox::StandardButtons conjunto = QMessageBox::Ok;
     if (botones == Botones::AceptarCancelar) conjunto = QMessageBox::Ok | QMessageBox::Cancel;
     if (botones == Botones::SiNo) conjunto = QMessageBox::Yes | QMessageBox::No;
+    if (botones == Botones::SiNoCancelar)
+        conjunto = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox cuadro(iconoQt(icono), QString::fromStdString(titulo), textoCuadro(texto), conjunto,
                        padre_);
     botonesEnEspanol(cuadro);
@@ -83,7 +85,8 @@ Respuesta AvisosQt::pregunta(const std::string &texto, const std::string &titulo
     }
     // Cerrar el cuadro por su marco equivale a la respuesta que no sigue adelante.
     if (botones == Botones::SiNo) return Respuesta::No;
-    if (botones == Botones::AceptarCancelar) return Respuesta::Cancelar;
+    if (botones == Botones::AceptarCancelar || botones == Botones::SiNoCancelar)
+        return Respuesta::Cancelar;
     return Respuesta::Aceptar;
 }
 
