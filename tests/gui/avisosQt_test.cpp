@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -77,5 +78,22 @@ TEST(AvisosQt, PreguntaSiNoConBotonPorDefecto)
         QStringLiteral("Cancelar"));
     EXPECT_EQ(avisos.pregunta("¿Seguir?", "KESTO", Botones::AceptarCancelar, Icono::Informacion,
                               Respuesta::Aceptar),
+              Respuesta::Cancelar);
+}
+
+TEST(AvisosQt, PreguntaSiNoCancelarEscapeCancela)
+{
+    pruebas::aplicacionPruebas();
+    AvisosQt avisos;
+    QTimer::singleShot(0, [] {
+        auto *c = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(textosBotones(*c), (QStringList{QStringLiteral("Cancelar"), QStringLiteral("No"),
+                                                  QStringLiteral("Sí")}));
+        EXPECT_EQ(c->defaultButton()->text(), QStringLiteral("No"));
+        QTest::keyClick(c, Qt::Key_Escape);
+    });
+    EXPECT_EQ(avisos.pregunta("¿Guardar?", "K E S T O", Botones::SiNoCancelar, Icono::Aviso,
+                              Respuesta::No),
               Respuesta::Cancelar);
 }
