@@ -72,6 +72,11 @@ MensajeEstado mensajeEstado(int c, int tipoCalculo)
                   "a esta versión.";
         r.titulo = kTituloCalculo;
         r.icono = Icono::Aviso;
+    } else if (c == KESTO_ESTADO_FALLO_AUXILIAR) {
+        r.texto = std::string("Cálculo no realizado. La biblioteca de cálculo no pudo escribir o ") +
+                  "releer su fichero auxiliar ATMP. Vuelva a calcular.";
+        r.titulo = kTituloCalculo;
+        r.icono = Icono::Aviso;
     } else if (c == KESTO_ESTADO_EXCESO_GDL) {
         r.texto = std::string("Cálculo no realizado. El número de grados de libertad excede el ") +
                   "máximo de 500 para esta versión.";

@@ -1,5 +1,6 @@
 // auxiliar.cpp — fichero auxiliar secuencial "ATMP" con los registros de barra, escrito y leído
-// por bloques desde un búfer estático; si no puede crearse, los registros quedan en memoria.
+// por bloques desde un búfer estático; si no puede crearse en exclusiva, los registros quedan en
+// memoria.
 #include <cstdio>
 #include <cstring>
 
@@ -9,7 +10,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
-#define kestoAbrir(nombre) ::_open(nombre, _O_RDWR | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE)
+#define kestoAbrir(nombre) ::_open(nombre, _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE)
 #define kestoEscribir ::_write
 #define kestoLeer ::_read
 #define kestoIrAlPrincipio(d) (::_lseek(d, 0, SEEK_SET) == 0)
@@ -18,8 +19,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-// Sin seguir enlaces simbólicos: un "ATMP" que apunta a otro fichero no se vacía.
-#define kestoAbrir(nombre) ::open(nombre, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)
+// Creación exclusiva y sin seguir enlaces: un "ATMP" que ya existe (de otro cálculo en curso, del
+// usuario o un enlace) no se abre ni se vacía.
+#define kestoAbrir(nombre) ::open(nombre, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
 #define kestoEscribir ::write
 #define kestoLeer ::read
 #define kestoIrAlPrincipio(d) (::lseek(d, 0, SEEK_SET) == 0)
@@ -57,11 +59,15 @@ void FicheroAuxiliar::abrir()
 {
     descriptor_ = kestoAbrir(nombreAuxiliar);
 #if !defined(_WIN32)
-    // Solo un fichero normal: una tubería o un dispositivo con ese nombre no se usa ni se borra.
+    // Identidad del fichero creado: al cerrar solo se borra "ATMP" si sigue siendo este.
     struct stat datos;
     if (descriptor_ >= 0 && (::fstat(descriptor_, &datos) != 0 || !S_ISREG(datos.st_mode))) {
         ::close(descriptor_);
         descriptor_ = -1;
+    }
+    if (descriptor_ >= 0) {
+        dispositivo_ = static_cast<unsigned long long>(datos.st_dev);
+        nodo_ = static_cast<unsigned long long>(datos.st_ino);
     }
 #endif
     usados_ = posicion_ = indice_ = 0;
@@ -131,8 +137,18 @@ bool FicheroAuxiliar::leer(RegistroBarra &r)
 void FicheroAuxiliar::cerrar()
 {
     if (!enMemoria()) {
+#if defined(_WIN32)
         kestoCerrar(descriptor_);
         std::remove(nombreAuxiliar);
+#else
+        // Si "ATMP" ya no es el fichero que se creó (alguien lo cambió), no se borra.
+        struct stat datos;
+        if (::lstat(nombreAuxiliar, &datos) == 0 &&
+            static_cast<unsigned long long>(datos.st_dev) == dispositivo_ &&
+            static_cast<unsigned long long>(datos.st_ino) == nodo_)
+            ::unlink(nombreAuxiliar);
+        kestoCerrar(descriptor_);
+#endif
     }
     descriptor_ = -1;
     usados_ = posicion_ = indice_ = 0;

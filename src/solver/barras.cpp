@@ -148,7 +148,7 @@ void ensamblar(Trabajo &tr, const int32_t g[6], const double K[6][6])
 void cargasBarras(Llamada &ll, Trabajo &tr, FicheroAuxiliar &aux)
 {
     if (!aux.rebobinar()) {
-        ll.estado = KESTO_ESTADO_RECHAZADO;
+        ll.estado = KESTO_ESTADO_FALLO_AUXILIAR;
         return;
     }
     for (int b = 1; b <= ll.nBarras; ++b) {
@@ -174,7 +174,7 @@ void cargasBarras(Llamada &ll, Trabajo &tr, FicheroAuxiliar &aux)
         r.mp2 = k.mp;
         r.np = k.np;
         if (!aux.escribir(r)) {
-            ll.estado = KESTO_ESTADO_RECHAZADO;
+            ll.estado = KESTO_ESTADO_FALLO_AUXILIAR;
             return;
         }
         for (int p = 0; p < 6; ++p) ll.esfExtremo(p + 1, b) = r.f[p];

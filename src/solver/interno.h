@@ -62,14 +62,15 @@ struct RegistroBarra {
 };
 static_assert(sizeof(RegistroBarra) == 144, "registro de 10 enteros y 13 reales sin relleno");
 
-// Fichero auxiliar "ATMP" de la carpeta actual, o memoria estática si no puede crearse.
+// Fichero auxiliar "ATMP" de la carpeta actual, o memoria estática si no puede crearse en
+// exclusiva (un "ATMP" que ya existe no se toca).
 class FicheroAuxiliar {
 public:
-    void abrir();                          // crea o vacía "ATMP"; si no puede, registros en memoria
+    void abrir();                          // crea "ATMP"; si no puede, registros en memoria
     bool rebobinar();                      // vuelve al primer registro (vuelca lo pendiente)
     bool escribir(const RegistroBarra &r); // false: error de escritura o memoria agotada
     bool leer(RegistroBarra &r);           // false: registro que falta o error de lectura
-    void cerrar();                         // cierra y borra "ATMP" si se abrió
+    void cerrar();                         // cierra y borra el "ATMP" que se creó
     bool enMemoria() const { return descriptor_ < 0; }
 
 private:
@@ -79,7 +80,18 @@ private:
     std::size_t posicion_ = 0; // siguiente byte del búfer por leer
     std::size_t indice_ = 0;   // siguiente registro en memoria
     bool escribiendo_ = false;
+    unsigned long long dispositivo_ = 0, nodo_ = 0; // del "ATMP" creado
 };
+
+// Un registro leído del fichero auxiliar es el de la barra b de esta llamada: mismos nudos,
+// uniones y grados de libertad (un registro ajeno haría leer fuera de las matrices).
+bool registroDeLaBarra(const Llamada &ll, int b, const RegistroBarra &r);
+
+// Termina la llamada: datos rechazados o fallo del fichero auxiliar.
+inline bool llamadaInterrumpida(const Llamada &ll)
+{
+    return ll.estado == KESTO_ESTADO_RECHAZADO || ll.estado == KESTO_ESTADO_FALLO_AUXILIAR;
+}
 
 // Lista gdlBarra: números de los seis grados de libertad de la barra b.
 void gdlDeBarra(const Llamada &ll, int b, int32_t g[6]);
@@ -105,5 +117,6 @@ void calculoSegundoOrden(Llamada &ll, Trabajo &tr, FicheroAuxiliar &aux);
 
 // validacion.cpp
 int32_t validarDatos(const Llamada &ll);
+int32_t barrasSinRigidez(const Llamada &ll);
 
 } // namespace kesto

@@ -45,14 +45,14 @@ void calculoLineal(Llamada &ll, Trabajo &tr, FicheroAuxiliar &aux)
 {
     tr.factorCarga = 1.0;
     cargasBarras(ll, tr, aux);
-    if (ll.estado == KESTO_ESTADO_RECHAZADO) return;
+    if (llamadaInterrumpida(ll)) return;
     vectorResiduo(ll, tr);
     rigidezBarras(ll, tr);
     resolverSistema(tr.rigidezGlobal, tr.vectorCargas, tr.nGdl, ll.estado);
     if (ll.estado > KESTO_ESTADO_MAX_CIFRAS) return;
     for (int g = 0; g < tr.nGdl; ++g) tr.desplazGlobal[g] = tr.vectorCargas[g];
     esfuerzosExtremo(ll, tr, aux);
-    if (ll.estado == KESTO_ESTADO_RECHAZADO) return;
+    if (llamadaInterrumpida(ll)) return;
     terminarConResultados(ll, tr);
 }
 
@@ -61,7 +61,7 @@ void calcular(Llamada &ll, Trabajo &tr, FicheroAuxiliar &aux)
     if (tr.nGdl == 0) {
         tr.factorCarga = 1.0;
         cargasBarras(ll, tr, aux);
-        if (ll.estado != KESTO_ESTADO_RECHAZADO) terminarConResultados(ll, tr);
+        if (!llamadaInterrumpida(ll)) terminarConResultados(ll, tr);
     } else if (ll.tipoCalculo == 1) {
         calculoLineal(ll, tr, aux);
     } else if (ll.tipoCalculo == 2) {
@@ -120,6 +120,11 @@ extern "C" KESTO_EXPORTA void KESTO_LLAMADA KESTO(
     trabajo.nGdl = numerarGdl(ll);
     if (trabajo.nGdl > maxGdl) {
         *codigoCalculo = KESTO_ESTADO_EXCESO_GDL;
+        return;
+    }
+    // Una barra sin rigidez se rechaza con gdlNudo ya escrito.
+    if (const int32_t sinRigidez = barrasSinRigidez(ll); sinRigidez != 0) {
+        *codigoCalculo = sinRigidez;
         return;
     }
     if (!valoresDePartida(ll, trabajo)) {

@@ -13,7 +13,8 @@
 /* Códigos de estado devueltos en *codigoCalculo. Con 0..12 se escriben despNudo y resRotula;
  * con cualquier otro código quedan como estaban. */
 #define KESTO_ESTADO_CORRECTO        0   /* 1..12: correcto, cifras significativas perdidas */
-#define KESTO_ESTADO_MAX_CIFRAS     12   /* > 12: matriz mal condicionada (salvo 21, 100, 200, 205) */
+#define KESTO_ESTADO_MAX_CIFRAS     12   /* > 12: matriz mal condicionada (salvo 21, 100, 200,
+                                            201, 205, 999) */
 #define KESTO_ESTADO_MECANISMO      21   /* pivote exactamente nulo; también una barra sin rigidez
                                             (área o módulo nulos, o inercia nula con algún
                                             extremo rígido) */
@@ -22,8 +23,10 @@
                                             libres, o datos imposibles: número de nudo o de
                                             sección fuera de rango, código de apoyo distinto de
                                             0 y 1, valor no finito, barra de longitud nula,
-                                            nPasos < 1 en segundo orden, puntero nulo, fallo
-                                            del fichero auxiliar */
+                                            nPasos < 1 en segundo orden, puntero nulo */
+#define KESTO_ESTADO_FALLO_AUXILIAR 201  /* el fichero auxiliar (o la memoria que lo sustituye)
+                                            no pudo escribirse o leerse, o un registro leído no
+                                            corresponde a esta llamada */
 #define KESTO_ESTADO_EXCESO_GDL     205  /* más de KESTO_MAX_GDL grados de libertad libres */
 #define KESTO_ESTADO_NO_FINITO      999  /* la aritmética desbordó (pivote, multiplicador o
                                             resultado no finito); el programa lo trata como
@@ -93,8 +96,10 @@ extern "C" {
  *  pasoActual     dirección      incremento que se calcula, 1..nPasos
  *
  * La rutina no es reentrante: usa memoria estática y el fichero auxiliar "ATMP"
- * del directorio actual, que borra antes de volver. Si "ATMP" no puede crearse,
- * guarda los registros en memoria estática y calcula igual. */
+ * del directorio actual, creado en exclusiva (0600) y borrado antes de volver. Si
+ * "ATMP" ya existe o no puede crearse, lo deja como está, guarda los registros en
+ * memoria estática y calcula igual. Cada registro leído se comprueba; uno que no
+ * corresponde a la llamada la termina con KESTO_ESTADO_FALLO_AUXILIAR. */
 KESTO_EXPORTA void KESTO_LLAMADA KESTO(const double *coordNudo, const double *propSeccion,
                                        const double *cargaNudoComb, const double *cargaBarraComb,
                                        double *esfExtremo, double *despNudo, double *resRotula,

@@ -6,19 +6,31 @@
 
 namespace kesto {
 
+bool registroDeLaBarra(const Llamada &ll, int b, const RegistroBarra &r)
+{
+    if (r.nudoI != ll.defBarra(1, b) || r.nudoJ != ll.defBarra(2, b) ||
+        r.r1 != ll.defBarra(4, b) || r.r2 != ll.defBarra(5, b))
+        return false;
+    int32_t g[6];
+    gdlDeBarra(ll, b, g);
+    for (int p = 0; p < 6; ++p)
+        if (r.gdlBarra[p] != g[p]) return false;
+    return true;
+}
+
 // esfExtremo = empotramiento del registro + esfuerzos de los desplazamientos actuales, en ejes
 // de la cuerda (la deformada en segundo orden). Sin términos geométricos: en segundo orden el
 // equilibrio lo da el giro de la cuerda.
 void esfuerzosExtremo(Llamada &ll, Trabajo &tr, FicheroAuxiliar &aux)
 {
     if (!aux.rebobinar()) {
-        ll.estado = KESTO_ESTADO_RECHAZADO;
+        ll.estado = KESTO_ESTADO_FALLO_AUXILIAR;
         return;
     }
     for (int b = 1; b <= ll.nBarras; ++b) {
         RegistroBarra r;
-        if (!aux.leer(r)) {
-            ll.estado = KESTO_ESTADO_RECHAZADO;
+        if (!aux.leer(r) || !registroDeLaBarra(ll, b, r)) {
+            ll.estado = KESTO_ESTADO_FALLO_AUXILIAR;
             return;
         }
         for (int p = 0; p < 6; ++p) ll.esfExtremo(p + 1, b) = r.f[p];

@@ -40,9 +40,9 @@ void calculoSegundoOrden(Llamada &ll, Trabajo &tr, FicheroAuxiliar &aux)
 
     for (int k = 1;; ++k) {
         cargasBarras(ll, tr, aux);
-        if (ll.estado == KESTO_ESTADO_RECHAZADO) return;
+        if (llamadaInterrumpida(ll)) return;
         esfuerzosExtremo(ll, tr, aux);
-        if (ll.estado == KESTO_ESTADO_RECHAZADO) return;
+        if (llamadaInterrumpida(ll)) return;
         vectorResiduo(ll, tr);
 
         const double r = normaVector(tr.vectorCargas, nGdl);

@@ -20,8 +20,7 @@ constexpr int entradasSeccion[] = {1, 2, 3, 4, 5, 6, 9, 18, 20};
 
 } // namespace
 
-// 0 si los datos pueden calcularse; si no, el código de estado con que termina la llamada:
-// 200 para datos imposibles, 21 para una barra sin rigidez.
+// 0 si los datos pueden calcularse; 200 para datos imposibles.
 int32_t validarDatos(const Llamada &ll)
 {
     constexpr int32_t rechazado = KESTO_ESTADO_RECHAZADO;
@@ -51,7 +50,6 @@ int32_t validarDatos(const Llamada &ll)
         !finitos(ll.cargaBarraComb, 3, ll.nBarras))
         return rechazado;
 
-    int32_t estado = 0;
     for (int b = 1; b <= ll.nBarras; ++b) {
         const int s = ll.defBarra(3, b);
         for (int entrada : entradasSeccion)
@@ -64,17 +62,33 @@ int32_t validarDatos(const Llamada &ll)
         const double l0 = std::sqrt(dx * dx + dy * dy);
         if (!(l0 > 0.0) || !std::isfinite(l0)) return rechazado;
 
-        // Rigideces: finitas; axil no nula; de flexión no nula si algún extremo es rígido
-        // (un cable o una barra articulada en los dos extremos no la usan).
+        // Rigideces finitas (las nulas se miran después de numerar).
         const double e = ll.propSeccion(1, s), area = ll.propSeccion(4, s);
         const double inercia = ll.propSeccion(5, s);
         const double ka = e * area / l0;
         const double k1 = 4 * e * inercia / l0;
         if (!std::isfinite(ka) || !std::isfinite(k1)) return rechazado;
-        const bool usaFlexion = ll.defBarra(4, b) == 0 || ll.defBarra(5, b) == 0;
-        if (ka == 0.0 || (usaFlexion && k1 == 0.0)) estado = KESTO_ESTADO_MECANISMO;
     }
-    return estado;
+    return 0;
+}
+
+// 21 si alguna barra no tiene rigidez axil, o de flexión con algún extremo rígido (un cable o
+// una barra articulada en los dos extremos no la usan); si no, 0. Con datos ya validados.
+int32_t barrasSinRigidez(const Llamada &ll)
+{
+    for (int b = 1; b <= ll.nBarras; ++b) {
+        const int s = ll.defBarra(3, b);
+        const int i = ll.defBarra(1, b), j = ll.defBarra(2, b);
+        const double dx = ll.coordNudo(1, j) - ll.coordNudo(1, i);
+        const double dy = ll.coordNudo(2, j) - ll.coordNudo(2, i);
+        const double l0 = std::sqrt(dx * dx + dy * dy);
+        const double e = ll.propSeccion(1, s);
+        const double ka = e * ll.propSeccion(4, s) / l0;
+        const double k1 = 4 * e * ll.propSeccion(5, s) / l0;
+        const bool usaFlexion = ll.defBarra(4, b) == 0 || ll.defBarra(5, b) == 0;
+        if (ka == 0.0 || (usaFlexion && k1 == 0.0)) return KESTO_ESTADO_MECANISMO;
+    }
+    return 0;
 }
 
 } // namespace kesto

@@ -247,6 +247,10 @@ TEST(CalculoGeneral, MensajesDeLosCodigosDeEstado)
          Icono::Aviso},
         {&kestoFalso<21>, 1, "Cálculo no realizado. La estructura es un mecanismo. 21", "KESTO",
          Icono::Ninguno},
+        {&kestoFalso<KESTO_ESTADO_FALLO_AUXILIAR>, 1,
+         "Cálculo no realizado. La biblioteca de cálculo no pudo escribir o releer su fichero "
+         "auxiliar ATMP. Vuelva a calcular.",
+         "Cálculo", Icono::Aviso},
         {&kestoFalso<13>, 2, nullptr, "KESTO", Icono::Ninguno},
         {&kestoFalso<-1>, 2,
          "Cálculo no realizado. El número máximo de iteraciones ha sido excedido.", "KESTO",

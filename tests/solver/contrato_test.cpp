@@ -9,6 +9,8 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "porticoPrueba.h"
 
@@ -88,7 +90,8 @@ TEST_F(ContratoKesto, LimiteDeQuinientosGradosDeLibertad)
     EXPECT_EQ(p.gdl(3, 168), 501);
     EXPECT_EQ(pruebas::leerFichero("ATMP"), "sin tocar");
 
-    // Con el giro de la punta impedido quedan 500: se calcula, y "ATMP" se sobrescribe y borra.
+    // Con el giro de la punta impedido quedan 500: se calcula, con los registros en memoria
+    // porque "ATMP" ya existe, y ese fichero sigue sin tocar.
     p.nudos[167].apoyo = {0, 0, 1};
     const int32_t estado = p.calcular(1);
     EXPECT_GE(estado, 0);
@@ -96,7 +99,7 @@ TEST_F(ContratoKesto, LimiteDeQuinientosGradosDeLibertad)
     EXPECT_EQ(p.gdl(2, 168), 500);
     EXPECT_EQ(p.gdl(3, 168), 0);
     EXPECT_LT(p.desp(2, 100), 0.0);
-    EXPECT_FALSE(fs::exists("ATMP"));
+    EXPECT_EQ(pruebas::leerFichero("ATMP"), "sin tocar");
 }
 
 TEST_F(ContratoKesto, VigaSobreDosRodillosEsUnMecanismo)
@@ -159,11 +162,63 @@ TEST_F(ContratoKesto, EstructuraSinGradosDeLibertad)
     }
 }
 
-TEST_F(ContratoKesto, FicheroAuxiliarExistenteSeSobrescribeYBorra)
+// Un "ATMP" del usuario (o un enlace duro a uno de sus ficheros) no se vacía ni se borra: el
+// cálculo usa la memoria y da lo mismo, bit a bit. El creado por la llamada no sobrevive.
+TEST_F(ContratoKesto, FicheroAuxiliarExistenteNoSeToca)
 {
+    Portico conFichero = mensula(3);
+    ASSERT_PRED1(correcto, conFichero.calcular(2));
+    EXPECT_FALSE(fs::exists("ATMP"));
+
+    { std::ofstream("mio.txt") << std::string(100000, 'x'); }
+    fs::create_hard_link("mio.txt", "ATMP");
     Portico p = mensula(3);
-    { std::ofstream("ATMP") << std::string(100000, 'x'); }
-    ASSERT_PRED1(correcto, p.calcular(2));
+    EXPECT_EQ(p.calcular(2), conFichero.codigo);
+    EXPECT_TRUE(mismosBits(p.despNudo, conFichero.despNudo));
+    EXPECT_TRUE(pruebas::leerFichero("mio.txt") == std::string(100000, 'x'));
+    EXPECT_TRUE(pruebas::leerFichero("ATMP") == std::string(100000, 'x'));
+}
+
+// Dos procesos calculan a la vez en la misma carpeta, cada uno su estructura: ninguno lee los
+// registros del otro, así que cada llamada da siempre sus propios resultados.
+TEST_F(ContratoKesto, DosProcesosEnLaMismaCarpetaNoSeMezclan)
+{
+    auto estructura = [](double q) {
+        Portico p;
+        p.anadirSeccion(seccion(E, AREA, INERCIA));
+        p.nudo(0, 0, 1, 1, 1);
+        p.nudo(600, 0, 1, 1, 1);
+        p.nudo(300, 200);
+        for (int b = 0; b < 1500; ++b) p.barra(b % 2 == 0 ? 1 : 2, 3);
+        for (int b = 1; b <= 1500; ++b) p.cargaBarra(b, 0, q);
+        return p;
+    };
+    Portico referencia[2] = {estructura(-1.0), estructura(-3.0)};
+    for (Portico &p : referencia) ASSERT_PRED1(correcto, p.calcular(1));
+
+    pid_t hijos[2];
+    for (int k = 0; k < 2; ++k) {
+        hijos[k] = fork();
+        ASSERT_GE(hijos[k], 0);
+        if (hijos[k] == 0) {
+            int fallos = 0;
+            for (int vez = 0; vez < 150; ++vez) {
+                Portico p = referencia[k];
+                p.prepararResultados(TESTIGO);
+                const int32_t c = p.calcular(1);
+                if (c != referencia[k].codigo || !mismosBits(p.despNudo, referencia[k].despNudo) ||
+                    !mismosBits(p.esfExtremo, referencia[k].esfExtremo))
+                    ++fallos;
+            }
+            _exit(fallos > 100 ? 100 : fallos);
+        }
+    }
+    for (pid_t hijo : hijos) {
+        int estado = 0;
+        ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), 0) << "llamadas con resultados ajenos";
+    }
     EXPECT_FALSE(fs::exists("ATMP"));
 }
 
@@ -218,7 +273,7 @@ TEST_F(ContratoKesto, MemoriaDeReservaLimitada)
 
     fs::create_directory("ATMP");
     p.prepararResultados(TESTIGO);
-    EXPECT_EQ(p.calcular(1), KESTO_ESTADO_RECHAZADO);
+    EXPECT_EQ(p.calcular(1), KESTO_ESTADO_FALLO_AUXILIAR);
     esperarSinResultados(p);
     p.barras.pop_back();
     EXPECT_EQ(p.calcular(1), 0);
@@ -275,6 +330,10 @@ TEST_F(ContratoKesto, DatosImposiblesTerminanConEstadoYSinResultados)
             p.iter = 9;
             EXPECT_EQ(p.calcular(tipo), caso.estado) << caso.nombre << ", tipo " << tipo;
             EXPECT_EQ(p.iter, 0) << caso.nombre;
+            // Una barra sin rigidez se rechaza después de numerar.
+            if (caso.estado == KESTO_ESTADO_MECANISMO) {
+                EXPECT_EQ(p.gdl(2, 3), 5) << caso.nombre;
+            }
             esperarSinResultados(p);
             EXPECT_FALSE(fs::exists("ATMP")) << caso.nombre;
         }
