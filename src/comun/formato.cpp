@@ -1,111 +1,193 @@
 // formato.cpp — patrones de formato de números, texto más corto y forma con blanco delante.
 // Todo redondeo se hace sobre el texto decimal de 15 cifras significativas del número, a la
-// mitad lejos de cero, nunca sobre su valor binario.
+// mitad lejos de cero, nunca sobre su valor binario. Ese texto es el redondeo exacto del valor
+// binario a 15 cifras (el de printf("%.14e")): se saca con aritmética entera de 128 bits en la
+// escala de los números de un cálculo y, fuera de ella, con std::to_chars.
 #include "comun/formato.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace kesto {
 
 namespace {
 
-// Valor absoluto como 15 cifras decimales d0.d1...d14 × 10^exponente (0 para el cero).
+constexpr int kCifras = 15;
+
+constexpr std::uint64_t kDecada = 1000000000000000ULL;  // 10^15
+
+// Valor absoluto como 15 cifras decimales d0.d1...d14 × 10^exponente: n = d0d1...d14 entre
+// 10^14 y 10^15 (0 para el cero).
 struct Cifras15 {
-    std::string cifras;   // exactamente 15 dígitos
+    std::uint64_t n = 0;
     int exponente = 0;
 };
 
-Cifras15 cifras15(double valor)
+// Las 15 cifras como texto.
+std::array<char, kCifras> texto15(const Cifras15 &c)
 {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(valor));
-    // buf: "d.dddddddddddddde±xx"
-    Cifras15 r;
-    r.cifras.reserve(15);
-    const char *p = buf;
-    for (; *p != '\0' && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') r.cifras.push_back(*p);
-    if (*p == 'e') r.exponente = std::atoi(p + 1);
-    if (r.cifras.find_first_not_of('0') == std::string::npos) r.exponente = 0;
-    return r;
+    std::array<char, kCifras> t;
+    t.fill('0');
+    if (c.n != 0) std::to_chars(t.data(), t.data() + t.size(), c.n);
+    return t;
 }
 
-// Suma una unidad a la última cifra de una cadena de dígitos; devuelve true si desborda
-// (la cadena queda toda a ceros y el acarreo sale por la izquierda).
-bool sumarUno(std::string &digitos)
+// Redondeo exacto con std::to_chars: "d.dddddddddddddde±xx".
+Cifras15 cifrasExactas(double a)
 {
-    for (auto i = digitos.size(); i-- > 0;) {
-        if (digitos[i] == '9') {
-            digitos[i] = '0';
+    std::array<char, 64> buf;
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::scientific,
+                                 kCifras - 1);
+    Cifras15 c;
+    c.n = static_cast<std::uint64_t>(buf[0] - '0');
+    for (int i = 2; i < 2 + kCifras - 1; ++i) c.n = c.n * 10 + static_cast<std::uint64_t>(buf[i] - '0');
+    const char *e = buf.data() + 2 + kCifras;  // tras la 'e'
+    if (*e == '+') ++e;
+    std::from_chars(e, r.ptr, c.exponente);
+    return c;
+}
+
+using U128 = unsigned __int128;
+
+constexpr std::array<std::uint64_t, 20> kPotencias = [] {
+    std::array<std::uint64_t, 20> p{};
+    std::uint64_t v = 1;
+    for (auto &x : p) {
+        x = v;
+        v *= 10;
+    }
+    return p;
+}();
+
+// Parte entera de a·10^k redondeada al entero más próximo (empates al par, como printf) en
+// aritmética entera exacta: a = m·2^E. Solo en los intervalos en que caben los productos en
+// 128 bits (0 ≤ k ≤ 22 con E < 0; −19 ≤ k < 0 con E ≤ 74); si no, devuelve false.
+bool escalarExacto(std::uint64_t m, int E, int k, std::uint64_t &n)
+{
+    U128 cociente;
+    bool mitad, masDeMitad;
+    if (k >= 0) {
+        if (k > 22 || E >= 0 || E < -126) return false;
+        // 10^k con k ≤ 22 no cabe en 64 bits desde k = 20: se multiplica en dos pasos.
+        U128 t = static_cast<U128>(m) * kPotencias[static_cast<std::size_t>(std::min(k, 19))];
+        if (k > 19) t *= kPotencias[static_cast<std::size_t>(k - 19)];
+        const int d = -E;
+        cociente = t >> d;
+        const U128 resto = t - (cociente << d);
+        const U128 medio = static_cast<U128>(1) << (d - 1);
+        mitad = resto == medio;
+        masDeMitad = resto > medio;
+    } else {
+        if (k < -19 || E > 74) return false;
+        const U128 t = E >= 0 ? static_cast<U128>(m) << E : static_cast<U128>(m >> -E);
+        if (E < 0 && (m & ((std::uint64_t{1} << -E) - 1)) != 0) return false;  // no entero
+        const std::uint64_t divisor = kPotencias[static_cast<std::size_t>(-k)];
+        cociente = t / divisor;
+        const U128 resto2 = 2 * (t - cociente * divisor);
+        mitad = resto2 == divisor;
+        masDeMitad = resto2 > divisor;
+    }
+    if (cociente >= static_cast<U128>(10) * kDecada) return false;
+    n = static_cast<std::uint64_t>(cociente);
+    if (masDeMitad || (mitad && (n & 1) != 0)) ++n;
+    return true;
+}
+
+// Potencias de diez en double, de 10^-8 a 10^34, para estimar el exponente decimal.
+constexpr int kMenorPotencia = -8;
+constexpr std::array<double, 43> kPotenciasDouble = [] {
+    std::array<double, 43> p{};
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        double v = 1;
+        const int k = static_cast<int>(i) + kMenorPotencia;
+        for (int j = 0; j < (k < 0 ? -k : k); ++j) v *= 10;
+        p[i] = k < 0 ? 1 / v : v;
+    }
+    return p;
+}();
+
+// Camino rápido y exacto para los números normales entre 1e-8 y 1e34: las 15 cifras salen de
+// un entero de 128 bits. Fuera de ahí (o si no cabe) devuelve false.
+bool cifrasRapidas(double a, Cifras15 &c)
+{
+    if (!(a >= 1e-8 && a < 1e34)) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int campo = static_cast<int>(bits >> 52);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int E = campo - 1075;
+    // Exponente decimal estimado con la tabla; el cálculo exacto lo corrige si hace falta.
+    int e = ((campo - 1023) * 78913) >> 18;  // floor(e2·log10 2): el exponente o uno menos
+    const int i = e + 1 - kMenorPotencia;
+    if (i >= 0 && i < static_cast<int>(kPotenciasDouble.size()) &&
+        a >= kPotenciasDouble[static_cast<std::size_t>(i)])
+        ++e;
+    std::uint64_t n = 0;
+    for (int intento = 0; intento < 3; ++intento) {
+        if (!escalarExacto(m, E, kCifras - 1 - e, n)) return false;
+        if (n >= kDecada && n != kDecada) {
+            ++e;
+        } else if (n < kDecada / 10) {
+            --e;
         } else {
-            ++digitos[i];
+            if (n == kDecada) {  // redondea a la década siguiente
+                n /= 10;
+                ++e;
+            }
+            c.n = n;
+            c.exponente = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+Cifras15 cifras15(double valor)
+{
+    const double a = std::fabs(valor);
+    Cifras15 c;
+    if (a == 0.0) return c;
+    if (cifrasRapidas(a, c)) return c;
+    return cifrasExactas(a);
+}
+
+// Suma una unidad a la última cifra de [p, p + n); devuelve true si desborda (quedan todas a
+// cero y el acarreo sale por la izquierda).
+bool sumarUno(char *p, std::size_t n)
+{
+    while (n-- > 0) {
+        if (p[n] == '9') {
+            p[n] = '0';
+        } else {
+            ++p[n];
             return false;
         }
     }
     return true;
 }
 
-// Parte entera y decimales (exactamente nDec) del número redondeado a nDec decimales.
-struct Fijo {
-    std::string entera;     // sin ceros a la izquierda; vacía si vale 0
-    std::string decimales;  // nDec dígitos
+// Cifras de trabajo: en la pila salvo para números enormes con muchos decimales.
+class Cifras {
+public:
+    explicit Cifras(std::size_t n)
+    {
+        if (n > local_.size()) grande_.resize(n);
+        p_ = grande_.empty() ? local_.data() : grande_.data();
+    }
+    char *data() { return p_; }
+
+private:
+    std::array<char, 512> local_;
+    std::vector<char> grande_;
+    char *p_;
 };
 
-Fijo redondearFijo(const Cifras15 &c, int nDec)
-{
-    std::string entera;
-    std::string fraccion;
-    const int e = c.exponente;
-    if (e >= 0) {
-        const auto nEnt = static_cast<std::size_t>(e) + 1;
-        if (nEnt >= c.cifras.size()) {
-            entera = c.cifras + std::string(nEnt - c.cifras.size(), '0');
-        } else {
-            entera = c.cifras.substr(0, nEnt);
-            fraccion = c.cifras.substr(nEnt);
-        }
-    } else {
-        fraccion = std::string(static_cast<std::size_t>(-e - 1), '0') + c.cifras;
-    }
-    const auto n = static_cast<std::size_t>(nDec);
-    bool subir = false;
-    if (fraccion.size() > n) {
-        subir = fraccion[n] >= '5';
-        fraccion.resize(n);
-    } else {
-        fraccion.append(n - fraccion.size(), '0');
-    }
-    if (subir && sumarUno(fraccion) && sumarUno(entera)) entera.insert(entera.begin(), '1');
-    const auto primera = entera.find_first_not_of('0');
-    entera = primera == std::string::npos ? std::string() : entera.substr(primera);
-    return {entera, fraccion};
-}
-
-// Mantisa redondeada a nSig cifras significativas y el exponente de su primera cifra;
-// una mantisa que redondea a 10 se renormaliza.
-Cifras15 redondearSignificativas(const Cifras15 &c, int nSig)
-{
-    Cifras15 r = c;
-    const auto n = static_cast<std::size_t>(nSig);
-    bool subir = false;
-    if (r.cifras.size() > n) {
-        subir = r.cifras[n] >= '5';
-        r.cifras.resize(n);
-    } else {
-        r.cifras.append(n - r.cifras.size(), '0');
-    }
-    if (subir && sumarUno(r.cifras)) {
-        r.cifras.insert(r.cifras.begin(), '1');
-        r.cifras.pop_back();
-        ++r.exponente;
-    }
-    return r;
-}
-
-std::string textoNoFinito(double valor)
+std::string_view textoNoFinito(double valor)
 {
     if (std::isnan(valor)) return "NaN";
     return valor < 0 ? "-Inf" : "Inf";
@@ -116,30 +198,34 @@ bool esMarcador(char c) { return c == '0' || c == '#'; }
 // Patrón desmontado: literal, marcadores enteros, punto, marcadores decimales, literal
 // intermedio, exponente (E+ o E-, con sus marcadores) y literal final.
 struct Patron {
-    std::string prefijo;
-    std::string entera;       // marcadores de la parte entera
+    std::string_view prefijo;
+    std::string_view entera;      // marcadores de la parte entera
     bool punto = false;
-    std::string decimales;    // marcadores de la parte decimal
-    std::string intermedio;   // literal entre la mantisa y la "E"
+    std::string_view decimales;   // marcadores de la parte decimal
+    std::string_view intermedio;  // literal entre la mantisa y la "E"
     bool exponencial = false;
     char letraE = 'E';
-    bool signoSiempre = false;  // "E+": signo siempre; "E-": solo el menos
-    int cifrasExponente = 0;    // cifras mínimas del exponente
-    std::string sufijo;
+    bool signoSiempre = false;    // "E+": signo siempre; "E-": solo el menos
+    int cifrasExponente = 0;      // cifras mínimas del exponente
+    std::string_view sufijo;
 };
 
 Patron desmontar(std::string_view p)
 {
     Patron r;
     std::size_t i = 0;
-    while (i < p.size() && !esMarcador(p[i]) && p[i] != '.') r.prefijo.push_back(p[i++]);
-    while (i < p.size() && esMarcador(p[i])) r.entera.push_back(p[i++]);
+    while (i < p.size() && !esMarcador(p[i]) && p[i] != '.') ++i;
+    r.prefijo = p.substr(0, i);
+    std::size_t inicio = i;
+    while (i < p.size() && esMarcador(p[i])) ++i;
+    r.entera = p.substr(inicio, i - inicio);
     if (i < p.size() && p[i] == '.') {
         r.punto = true;
-        ++i;
-        while (i < p.size() && esMarcador(p[i])) r.decimales.push_back(p[i++]);
+        inicio = ++i;
+        while (i < p.size() && esMarcador(p[i])) ++i;
+        r.decimales = p.substr(inicio, i - inicio);
     }
-    std::string resto(p.substr(i));
+    const std::string_view resto = p.substr(i);
     for (std::size_t k = 0; k + 1 < resto.size(); ++k) {
         if ((resto[k] == 'E' || resto[k] == 'e') && (resto[k + 1] == '+' || resto[k + 1] == '-')) {
             r.exponencial = true;
@@ -160,68 +246,186 @@ Patron desmontar(std::string_view p)
 }
 
 // Decimales mínimos: hasta el último "0" de la parte decimal.
-int decimalesMinimos(const std::string &decimales)
+std::size_t decimalesMinimos(std::string_view decimales)
 {
     const auto ultimo = decimales.find_last_of('0');
-    return ultimo == std::string::npos ? 0 : static_cast<int>(ultimo) + 1;
+    return ultimo == std::string_view::npos ? 0 : ultimo + 1;
 }
 
 // Cifras enteras mínimas: desde el primer "0" de la parte entera.
-int enterasMinimas(const std::string &entera)
+std::size_t enterasMinimas(std::string_view entera)
 {
     const auto primero = entera.find('0');
-    return primero == std::string::npos ? 0 : static_cast<int>(entera.size() - primero);
+    return primero == std::string_view::npos ? 0 : entera.size() - primero;
 }
 
-void quitarCerosFinales(std::string &decimales, int minimos)
+// Longitud sin los ceros finales que sobran por encima de minimos.
+std::size_t sinCerosFinales(const char *p, std::size_t n, std::size_t minimos)
 {
-    while (static_cast<int>(decimales.size()) > minimos && decimales.back() == '0')
-        decimales.pop_back();
+    while (n > minimos && p[n - 1] == '0') --n;
+    return n;
 }
 
-std::string formatoFijo(double valor, const Patron &p, char sep)
+// Forma fija general, cifra a cifra (números enormes o con muchos decimales).
+std::string formatoFijoGeneral(double valor, const Cifras15 &c15, const Patron &p, char sep)
 {
-    const int nDec = static_cast<int>(p.decimales.size());
-    Fijo f = redondearFijo(cifras15(valor), nDec);
-    quitarCerosFinales(f.decimales, decimalesMinimos(p.decimales));
-    const int minEnt = enterasMinimas(p.entera);
-    if (static_cast<int>(f.entera.size()) < minEnt)
-        f.entera.insert(0, static_cast<std::size_t>(minEnt) - f.entera.size(), '0');
-    std::string s = p.prefijo;
+    const std::array<char, kCifras> c = texto15(c15);
+    const int e = c15.exponente;
+    const std::size_t nDec = p.decimales.size();
+    // Cifras de la parte entera (al menos las del número) y decimales, con una de reserva delante
+    // para el acarreo: la cifra de la posición q pesa 10^(nEnt − 1 − q).
+    const std::size_t nEnt = e >= 0 ? static_cast<std::size_t>(e) + 1 : 0;
+    const std::size_t total = nEnt + nDec;
+    Cifras trabajo(total + 1);
+    char *t = trabajo.data() + 1;
+    for (std::size_t q = 0; q < total; ++q) {
+        const long long i = static_cast<long long>(e) - static_cast<long long>(nEnt) + 1 +
+                            static_cast<long long>(q);  // índice en las 15 cifras
+        t[q] = (i >= 0 && i < kCifras) ? c[static_cast<std::size_t>(i)] : '0';
+    }
+    // Primera cifra que se pierde: la de índice e + nDec + 1.
+    const long long perdida = static_cast<long long>(e) + static_cast<long long>(nDec) + 1;
+    const bool subir = perdida >= 0 && perdida < kCifras && c[static_cast<std::size_t>(perdida)] >= '5';
+    char *entera = t;
+    std::size_t largoEntera = nEnt;
+    if (subir && sumarUno(t, total)) {
+        *--entera = '1';
+        ++largoEntera;
+    }
+    while (largoEntera > 0 && *entera == '0') {
+        ++entera;
+        --largoEntera;
+    }
+    const char *decimales = t + nEnt;
+    const std::size_t largoDec = sinCerosFinales(decimales, nDec, decimalesMinimos(p.decimales));
+    const std::size_t minEnt = enterasMinimas(p.entera);
+    const std::size_t relleno = largoEntera < minEnt ? minEnt - largoEntera : 0;
+
+    std::string s;
+    s.reserve(p.prefijo.size() + 2 + relleno + largoEntera + largoDec + p.sufijo.size());
+    s += p.prefijo;
     if (std::signbit(valor) && valor != 0.0) s.push_back('-');
-    s += f.entera;
+    s.append(relleno, '0');
+    s.append(entera, largoEntera);
     if (p.punto) s.push_back(sep);
-    s += f.decimales;
+    s.append(decimales, largoDec);
     s += p.sufijo;
     return s;
 }
 
+// n / 10^k con divisor constante en cada rama (el compilador la cambia por un producto).
+template <std::size_t... K>
+std::uint64_t dividirPorPotencia(std::uint64_t n, std::size_t k, std::index_sequence<K...>)
+{
+    std::uint64_t q = 0;
+    ((k == K ? (q = n / kPotencias[K], true) : false) || ...);
+    return q;
+}
+std::uint64_t dividirPorPotencia(std::uint64_t n, std::size_t k)
+{
+    return dividirPorPotencia(n, k, std::make_index_sequence<20>{});
+}
+
+// n redondeado a la mitad lejos de cero tras quitarle sus quita últimas cifras (quita ≥ 1).
+std::uint64_t quitarCifras(std::uint64_t n, int quita)
+{
+    if (quita > kCifras) return 0;
+    const auto k = static_cast<std::size_t>(quita);
+    const std::uint64_t q = dividirPorPotencia(n, k);
+    return (n - q * kPotencias[k]) * 2 >= kPotencias[k] ? q + 1 : q;
+}
+
+// Escribe n con exactamente cifras cifras (ceros delante) al final de [.., fin).
+void escribirCifras(std::uint64_t n, char *fin, std::size_t cifras)
+{
+    for (std::size_t i = 0; i < cifras; ++i) {
+        *--fin = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+}
+
+std::string formatoFijo(double valor, const Patron &p, char sep)
+{
+    const Cifras15 c = cifras15(valor);
+    const int nDec = static_cast<int>(p.decimales.size());
+    // q = el número por 10^nDec, ya redondeado: se quitan las cifras de las 15 que quedan por
+    // debajo del último decimal (o se añaden ceros si faltan).
+    const int quita = kCifras - 1 - c.exponente - nDec;
+    const std::size_t minEnt = enterasMinimas(p.entera);
+    if (nDec > 18 || quita < -4 || minEnt > 40 || p.prefijo.size() + p.sufijo.size() > 64)
+        return formatoFijoGeneral(valor, c, p, sep);
+    const std::uint64_t q = quita > 0 ? quitarCifras(c.n, quita)
+                                      : c.n * kPotencias[static_cast<std::size_t>(-quita)];
+    const std::uint64_t potencia = kPotencias[static_cast<std::size_t>(nDec)];
+    const std::uint64_t entera = dividirPorPotencia(q, static_cast<std::size_t>(nDec));
+    const std::uint64_t decimales = q - entera * potencia;
+
+    std::array<char, 192> buf;
+    char *w = buf.data();
+    w = std::copy(p.prefijo.begin(), p.prefijo.end(), w);
+    if (std::signbit(valor) && valor != 0.0) *w++ = '-';
+    std::array<char, 24> cifrasEnt;
+    const std::size_t largoEnt =
+        entera == 0 ? 0
+                    : static_cast<std::size_t>(
+                          std::to_chars(cifrasEnt.data(), cifrasEnt.data() + cifrasEnt.size(), entera).ptr -
+                          cifrasEnt.data());
+    if (largoEnt < minEnt) w = std::fill_n(w, minEnt - largoEnt, '0');
+    w = std::copy_n(cifrasEnt.data(), largoEnt, w);
+    if (p.punto) *w++ = sep;
+    char *dec = w;
+    escribirCifras(decimales, dec + nDec, static_cast<std::size_t>(nDec));
+    w = dec + sinCerosFinales(dec, static_cast<std::size_t>(nDec), decimalesMinimos(p.decimales));
+    w = std::copy(p.sufijo.begin(), p.sufijo.end(), w);
+    return std::string(buf.data(), w);
+}
+
 std::string formatoExponencial(double valor, const Patron &p, char sep)
 {
-    const int nEnt = std::max(1, static_cast<int>(p.entera.size()));
-    const int nDec = static_cast<int>(p.decimales.size());
-    const Cifras15 c = redondearSignificativas(cifras15(valor), nEnt + nDec);
+    const std::size_t nEnt = std::max<std::size_t>(1, p.entera.size());
+    const std::size_t nDec = p.decimales.size();
+    const std::size_t nSig = nEnt + nDec;
+    Cifras15 c = cifras15(valor);
+    Cifras trabajo(nSig);
+    char *t = trabajo.data();
+    if (nSig < kCifras) {
+        // Mantisa redondeada a nSig cifras; la que redondea a 10 se renormaliza.
+        std::uint64_t q = quitarCifras(c.n, kCifras - static_cast<int>(nSig));
+        if (q == kPotencias[nSig]) {
+            q /= 10;
+            ++c.exponente;
+        }
+        escribirCifras(q, t + nSig, nSig);
+    } else {
+        const std::array<char, kCifras> c15 = texto15(c);
+        for (std::size_t i = 0; i < nSig; ++i) t[i] = i < kCifras ? c15[i] : '0';
+    }
     const bool cero = valor == 0.0;
-    const int exponente = cero ? 0 : c.exponente - (nEnt - 1);
-    std::string entera = c.cifras.substr(0, static_cast<std::size_t>(nEnt));
-    std::string decimales = c.cifras.substr(static_cast<std::size_t>(nEnt));
-    quitarCerosFinales(decimales, decimalesMinimos(p.decimales));
+    const int exponente = cero ? 0 : c.exponente - (static_cast<int>(nEnt) - 1);
+    const std::size_t largoDec = sinCerosFinales(t + nEnt, nDec, decimalesMinimos(p.decimales));
 
-    std::string s = p.prefijo;
+    std::array<char, 16> cifrasExp;
+    const auto fin = std::to_chars(cifrasExp.data(), cifrasExp.data() + cifrasExp.size(),
+                                   std::abs(exponente)).ptr;
+    const auto largoExp = static_cast<std::size_t>(fin - cifrasExp.data());
+    const std::size_t minExp = static_cast<std::size_t>(p.cifrasExponente);
+
+    std::string s;
+    s.reserve(p.prefijo.size() + nEnt + largoDec + p.intermedio.size() + 4 + minExp + largoExp +
+              p.sufijo.size());
+    s += p.prefijo;
     if (std::signbit(valor) && !cero) s.push_back('-');
-    s += entera;
+    s.append(t, nEnt);
     if (p.punto) s.push_back(sep);
-    s += decimales;
+    s.append(t + nEnt, largoDec);
     s += p.intermedio;
     s.push_back(p.letraE);
     if (exponente < 0)
         s.push_back('-');
     else if (p.signoSiempre)
         s.push_back('+');
-    std::string cifrasExp = std::to_string(std::abs(exponente));
-    if (static_cast<int>(cifrasExp.size()) < p.cifrasExponente)
-        cifrasExp.insert(0, static_cast<std::size_t>(p.cifrasExponente) - cifrasExp.size(), '0');
-    s += cifrasExp;
+    if (largoExp < minExp) s.append(minExp - largoExp, '0');
+    s.append(cifrasExp.data(), largoExp);
     s += p.sufijo;
     return s;
 }
@@ -230,52 +434,68 @@ std::string formatoExponencial(double valor, const Patron &p, char sep)
 
 std::string formatear(double valor, std::string_view patron, char separadorDecimal)
 {
-    if (!std::isfinite(valor)) return textoNoFinito(valor);
+    if (!std::isfinite(valor)) return std::string(textoNoFinito(valor));
     const Patron p = desmontar(patron);
-    if (p.entera.empty() && p.decimales.empty() && !p.punto && !p.exponencial)
-        return p.prefijo + textoCorto(valor, separadorDecimal) + p.sufijo;
+    if (p.entera.empty() && p.decimales.empty() && !p.punto && !p.exponencial) {
+        std::string s(p.prefijo);
+        s += textoCorto(valor, separadorDecimal);
+        s += p.sufijo;
+        return s;
+    }
     if (p.exponencial) return formatoExponencial(valor, p, separadorDecimal);
     return formatoFijo(valor, p, separadorDecimal);
 }
 
 std::string textoCorto(double valor, char separadorDecimal)
 {
-    if (!std::isfinite(valor)) return textoNoFinito(valor);
+    if (!std::isfinite(valor)) return std::string(textoNoFinito(valor));
     if (valor == 0.0) return "0";
-    Cifras15 c = cifras15(valor);
-    const auto ultima = c.cifras.find_last_not_of('0');
-    c.cifras.resize(ultima + 1);
+    const Cifras15 c = cifras15(valor);
+    const std::array<char, kCifras> cifras = texto15(c);
+    const char *d = cifras.data();
+    const std::size_t n = sinCerosFinales(d, kCifras, 1);
+    const int e = c.exponente;
 
     std::string s;
+    s.reserve(24);
     if (valor < 0) s.push_back('-');
-    if (c.exponente < -4 || c.exponente >= 15) {
-        s.push_back(c.cifras[0]);
-        if (c.cifras.size() > 1) {
+    if (e < -4 || e >= kCifras) {
+        s.push_back(d[0]);
+        if (n > 1) {
             s.push_back(separadorDecimal);
-            s.append(c.cifras, 1);
+            s.append(d + 1, n - 1);
         }
         s.push_back('E');
-        s.push_back(c.exponente < 0 ? '-' : '+');
-        const int a = std::abs(c.exponente);
+        s.push_back(e < 0 ? '-' : '+');
+        const int a = std::abs(e);
         if (a < 10) s.push_back('0');
-        s += std::to_string(a);
+        std::array<char, 8> exp;
+        s.append(exp.data(), std::to_chars(exp.data(), exp.data() + exp.size(), a).ptr);
         return s;
     }
-    const Fijo f = redondearFijo(c, std::max(0, 14 - c.exponente));
-    std::string decimales = f.decimales;
-    quitarCerosFinales(decimales, 0);
-    s += f.entera.empty() ? std::string("0") : f.entera;
-    if (!decimales.empty()) {
+    // Forma fija: con e ≤ 14 caben las 15 cifras sin redondear.
+    if (e >= 0) {
+        const auto nEnt = static_cast<std::size_t>(e) + 1;
+        s.append(d, nEnt);
+        if (n > nEnt) {
+            s.push_back(separadorDecimal);
+            s.append(d + nEnt, n - nEnt);
+        }
+    } else {
+        s.push_back('0');
         s.push_back(separadorDecimal);
-        s += decimales;
+        s.append(static_cast<std::size_t>(-e - 1), '0');
+        s.append(d, n);
     }
     return s;
 }
 
 std::string textoConBlanco(double valor, char separadorDecimal)
 {
-    const std::string t = textoCorto(valor, separadorDecimal);
-    return (std::signbit(valor) && valor != 0.0) ? t : " " + t;
+    std::string t = textoCorto(valor, separadorDecimal);
+    if (std::signbit(valor) && valor != 0.0) return t;
+    t.insert(t.begin(), ' ');
+    return t;
 }
 
 } // namespace kesto

@@ -1,7 +1,8 @@
 // lienzo.cpp — LienzoGrabado: guarda las primitivas con la pluma vigente y las escribe como texto.
 #include "interfaz/lienzo.h"
 
-#include <cstdio>
+#include <charconv>
+#include <string>
 
 namespace kesto {
 
@@ -99,11 +100,12 @@ std::vector<LienzoGrabado::Primitiva> LienzoGrabado::lineasDeColor(Color c) cons
 
 namespace {
 
+// Tres decimales con punto, sin depender de la configuración regional del proceso.
 std::string numero(double x)
 {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.3f", x);
-    std::string s = b;
+    char b[400];
+    const auto r = std::to_chars(b, b + sizeof b, x, std::chars_format::fixed, 3);
+    std::string s(b, r.ec == std::errc{} ? r.ptr : b);
     if (s == "-0.000") s = "0.000";
     return s;
 }

@@ -214,7 +214,11 @@ double numeroFinalEtiqueta(std::string_view etiqueta)
         while (j < cola.size() && cola[j] >= '0' && cola[j] <= '9') exponente.push_back(cola[j++]);
         if (j > inicioCifras) numero += exponente;
     }
-    return std::strtod(numero.c_str(), nullptr);
+    // Siempre con punto, sea cual sea la configuración regional del proceso.
+    if (numero.front() == '+') numero.erase(0, 1);
+    double valor = 0.0;
+    std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    return valor;
 }
 
 enum class Etiqueta { Aceptada, Anterior, Posterior };

@@ -2,6 +2,7 @@
 #include "resultados/archivoResultados.h"
 
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -95,7 +96,11 @@ std::string textoConPatronEntero(const std::string &texto, char sep)
         }
     }
     if (!cifras) return texto;
-    return formatear(std::strtod(numero.c_str(), nullptr), "#0", sep);
+    // Ya con punto: se lee sin depender de la configuración regional del proceso.
+    if (numero.front() == '+') numero.erase(0, 1);
+    double valor = 0.0;
+    std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    return formatear(valor, "#0", sep);
 }
 
 void cabecera(Lineas &f, const Modelo &m)
