@@ -367,7 +367,10 @@ std::string mensajeGuardado(ErrorGuardado e, const std::string &ruta)
 {
     std::string t = "No se ha podido guardar el fichero " + ruta;
     switch (e) {
-    case ErrorGuardado::SinPermiso: return t + ": la carpeta o el fichero están protegidos contra escritura.";
+    case ErrorGuardado::SinPermiso: return t + ": no hay permiso para escribir en la carpeta o en el fichero.";
+    case ErrorGuardado::SoloLectura: return t + ": el fichero es de solo lectura.";
+    case ErrorGuardado::SinEspacio: return t + ": no queda espacio en el disco.";
+    case ErrorGuardado::NoEsFichero: return t + ": ya hay una carpeta con ese nombre.";
     case ErrorGuardado::RutaNoValida: return t + ": la carpeta no existe.";
     case ErrorGuardado::ValorNoNumerico: return t + ": el modelo contiene valores no numéricos.";
     case ErrorGuardado::ModeloIncoherente: return t + ": los datos del modelo no son coherentes.";
@@ -377,14 +380,22 @@ std::string mensajeGuardado(ErrorGuardado e, const std::string &ruta)
     return t + ".";
 }
 
-ErrorGuardado errorDeErrno(int e)
+ErrorGuardado errorDeEscritura(const ResultadoEscritura &r)
 {
-    switch (e) {
+    if (r.fallo == FalloEscritura::SoloLectura) return ErrorGuardado::SoloLectura;
+    if (r.fallo == FalloEscritura::NoEsFichero) return ErrorGuardado::NoEsFichero;
+    switch (r.codigoError) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return ErrorGuardado::SinEspacio;
     case EACCES:
     case EPERM:
     case EROFS: return ErrorGuardado::SinPermiso;
     case ENOENT:
     case ENOTDIR: return ErrorGuardado::RutaNoValida;
+    case EISDIR: return ErrorGuardado::NoEsFichero;
     default: return ErrorGuardado::Escritura;
     }
 }
@@ -444,7 +455,7 @@ ErrorGuardado escribirFicheroProyecto(const Modelo &m, const std::string &ruta)
     if (!contenido) return error;
 
     const ResultadoEscritura r = escribirFicheroSeguro(fs::path(ruta), *contenido);
-    if (!r) return errorDeErrno(r.codigoError);
+    if (!r) return errorDeEscritura(r);
     return ErrorGuardado::Ninguno;
 }
 

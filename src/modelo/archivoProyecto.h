@@ -32,6 +32,9 @@ inline constexpr int kMaxNudosFichero = 5000;
 enum class ErrorGuardado {
     Ninguno,
     SinPermiso,          // carpeta o fichero protegidos contra escritura
+    SoloLectura,         // el fichero existe y es de solo lectura: no se sustituye
+    SinEspacio,          // el disco está lleno
+    NoEsFichero,         // hay una carpeta (u otra cosa) con ese nombre
     RutaNoValida,        // la carpeta no existe
     ValorNoNumerico,     // el modelo tiene un número no finito; no se escribe
     ModeloIncoherente,   // algún recuento supera el tamaño de su matriz
@@ -43,7 +46,8 @@ enum class ErrorGuardado {
 std::optional<std::string> textoFicheroProyecto(const Modelo &m, ErrorGuardado *error = nullptr);
 
 // Escribe el modelo en ruta sin mostrar nada: primero a un fichero temporal de la misma carpeta
-// y después lo renombra sobre el antiguo, que queda intacto si algo falla.
+// y después lo renombra sobre el antiguo, que queda intacto si algo falla. Sigue los enlaces
+// simbólicos, conserva los permisos y no sustituye un fichero de solo lectura.
 ErrorGuardado escribirFicheroProyecto(const Modelo &m, const std::string &ruta);
 
 // Ruta del fichero del proyecto abierto: rutaProyecto / nombreProyecto ".kesto".

@@ -356,14 +356,7 @@ std::string escribirResultadosEn(Modelo &m, const std::string &ruta)
     if (!fs::is_directory(carpeta, ec)) return "la carpeta no existe";
     if (fs::is_directory(destino, ec)) return "ya hay una carpeta con ese nombre";
 
-    switch (escribirFicheroSeguro(destino, contenido).fallo) {
-    case FalloEscritura::Ninguno: break;
-    case FalloEscritura::Crear: return "no se puede crear un fichero en la carpeta";
-    case FalloEscritura::Escribir: return "no se pudo escribir todo el contenido";
-    case FalloEscritura::Renombrar:
-        return "no se puede sustituir el fichero (puede estar abierto en otro programa)";
-    }
-    return {};
+    return motivoFallo(escribirFicheroSeguro(destino, contenido));
 }
 
 bool ficheroResultados(Modelo &m, Avisos &avisos)

@@ -542,7 +542,7 @@ TEST(ArchivoProyecto, CarpetaQueNoAdmiteEscritura)
         EXPECT_FALSE(guardarProyectoEn(m, ruta, avisos));
         ASSERT_EQ(avisos.registros.size(), 1u);
         EXPECT_EQ(avisos.registros[0].titulo, "GUARDAR");
-        EXPECT_NE(avisos.registros[0].texto.find("protegid"), std::string::npos);
+        EXPECT_NE(avisos.registros[0].texto.find("no hay permiso"), std::string::npos);
         EXPECT_EQ(pruebas::leerFichero(ruta), "contenido bueno");
     }
     fs::permissions(dir.ruta(), fs::perms::owner_all, fs::perm_options::add);
@@ -565,6 +565,36 @@ TEST(ArchivoProyecto, ValorNoFinitoNoSeGuarda)
     ASSERT_EQ(avisos.registros.size(), 1u);
     EXPECT_EQ(avisos.registros[0].titulo, "GUARDAR");
     EXPECT_EQ(pruebas::leerFichero(ruta), "anterior");
+}
+
+// Guardar sobre un proyecto existente: conserva sus permisos y escribe a través de un enlace;
+// un fichero de solo lectura no se sustituye y el mensaje lo dice.
+TEST(ArchivoProyecto, GuardarRespetaPermisosEnlacesYSoloLectura)
+{
+    CarpetaTemporal dir;
+    const Modelo m = modeloDosNudos();
+    const std::string privado = dir / "privado.kesto";
+    escribirBytes(privado, "antes");
+    fs::permissions(privado, fs::perms::owner_read | fs::perms::owner_write);
+    AvisosGrabados avisos;
+    ASSERT_TRUE(guardarProyectoEn(m, privado, avisos));
+    EXPECT_EQ(fs::status(privado).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_symlink("privado.kesto", dir.ruta() / "enlace.kesto");
+    ASSERT_TRUE(guardarProyectoEn(m, dir / "enlace.kesto", avisos));
+    EXPECT_TRUE(fs::is_symlink(dir.ruta() / "enlace.kesto"));
+    EXPECT_EQ(pruebas::leerFichero(privado), *textoFicheroProyecto(m));
+
+    const std::string soloLectura = dir / "leer.kesto";
+    escribirBytes(soloLectura, "no tocar");
+    fs::permissions(soloLectura, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(guardarProyectoEn(m, soloLectura, avisos));
+    ASSERT_EQ(avisos.registros.size(), 1u);
+    EXPECT_EQ(avisos.registros[0].texto,
+              "No se ha podido guardar el fichero " + soloLectura + ": el fichero es de solo lectura.");
+    EXPECT_EQ(avisos.registros[0].titulo, "GUARDAR");
+    EXPECT_EQ(pruebas::leerFichero(soloLectura), "no tocar");
 }
 
 TEST(ArchivoProyecto, GuardarSustituyeElFicheroAnterior)

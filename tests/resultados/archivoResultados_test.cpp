@@ -287,6 +287,29 @@ TEST(FicheroResultados, FalloDeEscrituraSeAvisaNombrandoElFichero)
     EXPECT_FALSE(std::filesystem::exists(carpeta.ruta() / "no_existe"));
 }
 
+// Las mismas reglas que el proyecto: permisos conservados, solo lectura respetado.
+TEST(FicheroResultados, ConservaPermisosYRespetaSoloLectura)
+{
+    pruebas::DirectorioTemporal carpeta;
+    namespace fs = std::filesystem;
+    Modelo m = vigaBiapoyada();
+    m.rutaProyecto = carpeta.texto();
+    m.nombreProyecto = "viga";
+    const fs::path ruta = carpeta.ruta() / "viga.xls";
+    { std::ofstream(ruta) << "antes"; }
+    fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
+    AvisosGrabados a;
+    ASSERT_TRUE(ficheroResultados(m, a));
+    EXPECT_EQ(fs::status(ruta).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(ruta, fs::perms::owner_read);
+    EXPECT_FALSE(ficheroResultados(m, a));
+    ASSERT_EQ(a.registros.size(), 1u);
+    EXPECT_EQ(a.registros[0].texto, "No se ha podido guardar el fichero de resultados " +
+                                        ruta.string() + ": el fichero es de solo lectura.");
+}
+
 TEST(FicheroResultados, SinResultadosNoHaceNada)
 {
     pruebas::DirectorioTemporal carpeta;
