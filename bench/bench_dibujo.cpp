@@ -10,6 +10,7 @@
 #include <string>
 
 #include "interfaz/dibujo.h"
+#include "modelo/seleccion.h"
 #include "interfaz/ventanas/lienzoQt.h"
 #include "interfaz/vista.h"
 #include "modelo/modelo.h"
@@ -29,7 +30,6 @@ Modelo porticoGrande()
     m.nNudos = kPilares * kNiveles;
     m.coordNudo.recrear(2, m.nNudos);
     m.apoyoNudo.recrear(3, m.nNudos);
-    m.nudoSel.recrear(m.nNudos);
     m.cargaNudoHip.recrear(kHipotesis, 3, m.nNudos);
     const auto nudo = [](int pilar, int nivel) { return nivel * kPilares + pilar + 1; };
     for (int nivel = 0; nivel < kNiveles; ++nivel)
@@ -59,7 +59,6 @@ Modelo porticoGrande()
     m.nBarras = kPilares * (kNiveles - 1) + (kPilares - 1) * (kNiveles - 1);
     m.defBarra.recrear(6, m.nBarras);
     m.geomBarra.recrear(5, m.nBarras);
-    m.barraSel.recrear(m.nBarras);
     m.cargaBarraHip.recrear(kHipotesis, 3, m.nBarras);
     int b = 0;
     for (int nivel = 1; nivel < kNiveles; ++nivel) {
@@ -145,11 +144,11 @@ void redibujadoCompletoQPainter(benchmark::State &estado, bool textos)
         v.interruptores.mostrarSeccion = v.interruptores.mostrarAxial = false;
     LienzoImagen lienzo(QSize(1920, 1080));
     for (auto _ : estado) {
-        salidasGraficas(v, m, lienzo);
+        salidasGraficas(v, m, Seleccion{}, lienzo);
         benchmark::DoNotOptimize(lienzo.imagen().constBits());
     }
     LienzoNulo cuenta;
-    salidasGraficas(v, m, cuenta);
+    salidasGraficas(v, m, Seleccion{}, cuenta);
     estado.counters["primitivas"] = static_cast<double>(cuenta.primitivas);
     estado.counters["barras"] = m.nBarras;
 }
@@ -163,7 +162,7 @@ void BM_RecorridoNucleoSinPintar(benchmark::State &estado)
     EstadoVista v = vistaCompleta(m);
     LienzoNulo lienzo;
     for (auto _ : estado) {
-        salidasGraficas(v, m, lienzo);
+        salidasGraficas(v, m, Seleccion{}, lienzo);
         benchmark::DoNotOptimize(lienzo.primitivas);
     }
 }

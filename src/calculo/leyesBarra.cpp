@@ -191,10 +191,6 @@ Esfuerzos leyesEnPunto(const Modelo &m, int b, double x)
 
 void inicializarDibujoModelo(Modelo &m)
 {
-    if (m.nBarras > 0) {
-        m.barraSel.recrear(m.nBarras);
-        m.nBarrasSel = 0;
-    }
     m.nPuntosBarra = kPuntosBarra;
     m.puntosBarra.recrear(kPuntosBarra);
     m.hayResultados = 0;

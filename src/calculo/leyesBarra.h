@@ -50,8 +50,7 @@ double esfuerzoExtremo(const Modelo &m, int k, int b);
 // Desplazamiento k (1..3) del nudo n; 0 si aún no hay resultados para él.
 double desplazamientoNudo(const Modelo &m, int k, int n);
 
-// Parte de inicializarDibujo que toca al modelo: quita la selección de barras, re-crea la tabla
-// de estaciones a cero y anula los resultados (hayResultados = 0, sin rótulas plásticas).
+// Parte de inicializarDibujo que toca al modelo: re-crea la tabla de estaciones a cero y anula los resultados (hayResultados = 0, sin rótulas plásticas).
 // Las escalas de los diagramas, la letra y los menús los pone la vista.
 void inicializarDibujoModelo(Modelo &m);
 

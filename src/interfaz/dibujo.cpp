@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "modelo/modelo.h"
+#include "modelo/seleccion.h"
 
 namespace kesto {
 
@@ -20,16 +21,6 @@ namespace {
 
 double xNudo(const Modelo &m, int n) { return m.coordNudo(1, n); }
 double yNudo(const Modelo &m, int n) { return m.coordNudo(2, n); }
-
-bool nudoSeleccionado(const Modelo &m, int n)
-{
-    return n <= m.nudoSel.tamano() && m.nudoSel(n) == 1;
-}
-
-bool barraSeleccionada(const Modelo &m, int b)
-{
-    return b <= m.barraSel.tamano() && m.barraSel(b) == 1;
-}
 
 std::string textoSeccion(const Modelo &m, int b)
 {
@@ -47,7 +38,7 @@ std::string textoSeccion(const Modelo &m, int b)
 
 } // namespace
 
-void dibujaPortico(EstadoVista &v, const Modelo &m, Lienzo &lienzo)
+void dibujaPortico(EstadoVista &v, const Modelo &m, const Seleccion &sel, Lienzo &lienzo)
 {
     escalaFondo(v, lienzo);
     lienzo.borrar();
@@ -57,7 +48,7 @@ void dibujaPortico(EstadoVista &v, const Modelo &m, Lienzo &lienzo)
     // Nudos, con la pluma que haya; el círculo de un nudo seleccionado la deja en rojo.
     for (int n = 1; n <= m.nNudos; ++n) {
         t.trazaPSet(xNudo(m, n), yNudo(m, n));
-        if (nudoSeleccionado(m, n)) {
+        if (sel.nudo(n)) {
             lienzo.colorPluma(colores::nudoSeleccionado);
             t.trazaCirculo(xNudo(m, n), yNudo(m, n), 4, 1);
         }
@@ -68,7 +59,7 @@ void dibujaPortico(EstadoVista &v, const Modelo &m, Lienzo &lienzo)
     for (int b = 1; b <= m.nBarras; ++b) {
         const int i = m.defBarra(1, b);
         const int j = m.defBarra(2, b);
-        if (barraSeleccionada(m, b)) {
+        if (sel.barra(b)) {
             lienzo.estiloPluma(EstiloLinea::Punteada);
             lienzo.colorPluma(colores::barraSeleccionada);
         } else if (m.defBarra(4, b) == 2) {

@@ -10,6 +10,7 @@
 namespace kesto {
 
 struct Modelo;
+struct Seleccion;
 
 // Colores del dibujo de la estructura en pantalla.
 namespace colores {
@@ -29,7 +30,7 @@ inline constexpr Color carga = rgb(255, 128, 0);
 std::string numeroDibujo(int n);
 
 // Estructura: escalaFondo, borrar, nudos, barras, círculos de unión, numeración y secciones.
-void dibujaPortico(EstadoVista &v, const Modelo &m, Lienzo &lienzo);
+void dibujaPortico(EstadoVista &v, const Modelo &m, const Seleccion &sel, Lienzo &lienzo);
 
 // Símbolos de las sustentaciones (si "Mostrar sustentaciones" está marcado), en la posición del
 // nudo o, con la deformada a la vista y resultados válidos, en la desplazada.

@@ -1,6 +1,8 @@
 // vista.cpp — transformación mundo ↔ lienzo, primitivas, encuadre, zoom y redibujado completo.
 #include "interfaz/vista.h"
 
+#include "modelo/seleccion.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -177,11 +179,11 @@ void vistaEstructuraPequena(EstadoVista &v, const Modelo &m)
     }
 }
 
-void encuadrar(EstadoVista &v, Modelo &m, Lienzo &lienzo)
+void encuadrar(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo)
 {
     vbescalasBase(v, m);
     escalasIniciales(v);
-    salidasGraficas(v, m, lienzo);
+    salidasGraficas(v, m, sel, lienzo);
 }
 
 namespace {
@@ -207,7 +209,7 @@ double altoParaLimite(const EstadoVista &v)
 
 } // namespace
 
-bool zoomAmpliar(EstadoVista &v, Modelo &m, Lienzo &lienzo, Avisos &avisos)
+bool zoomAmpliar(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo, Avisos &avisos)
 {
     if (!v.hayVistaActual) return false;
     const double W = anchoParaLimite(v);
@@ -224,11 +226,11 @@ bool zoomAmpliar(EstadoVista &v, Modelo &m, Lienzo &lienzo, Avisos &avisos)
     } else {
         fijarVistaActual(v, a.sup - a.alto / 4.0, a.izq + a.ancho / 4, anchoNuevo, a.alto / 2.0);
     }
-    salidasGraficas(v, m, lienzo);
+    salidasGraficas(v, m, sel, lienzo);
     return aceptado;
 }
 
-bool zoomReducir(EstadoVista &v, Modelo &m, Lienzo &lienzo, Avisos &avisos)
+bool zoomReducir(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo, Avisos &avisos)
 {
     if (!v.hayVistaActual) return false;
     const double W = anchoParaLimite(v);
@@ -242,19 +244,19 @@ bool zoomReducir(EstadoVista &v, Modelo &m, Lienzo &lienzo, Avisos &avisos)
         fijarVistaActual(v, a.sup + a.alto / 2.0, a.izq - a.ancho / 2, a.ancho * 2,
                          a.alto * 2.0);
     }
-    salidasGraficas(v, m, lienzo);
+    salidasGraficas(v, m, sel, lienzo);
     return aceptado;
 }
 
 // ---- Redibujado ----------------------------------------------------------------------------
 
-void salidasGraficas(EstadoVista &v, Modelo &m, Lienzo &lienzo)
+void salidasGraficas(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo)
 {
     lienzo.borrar();
     escalaFondo(v, lienzo);
     if (!v.hayTransformacion) return;
     const Interruptores &i = v.interruptores;
-    if (i.geometriaPorticoBase) dibujaPortico(v, m, lienzo);
+    if (i.geometriaPorticoBase) dibujaPortico(v, m, sel, lienzo);
     if (i.dibujaCargas) dibujaCargasBN(v, m, lienzo);
     if (m.hayResultados == 1) {
         if (i.mostrarCortante) dibujaCortante(v, m, lienzo);

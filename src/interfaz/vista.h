@@ -12,6 +12,7 @@
 namespace kesto {
 
 struct Modelo;
+struct Seleccion;
 class Avisos;
 
 // Ventana de encuadre (vistaBase): todos sus campos en cm.
@@ -153,15 +154,15 @@ void escalasIniciales(EstadoVista &v);
 void vistaEstructuraPequena(EstadoVista &v, const Modelo &m);
 
 // "Encuadrar": vbescalasBase, escalasIniciales y salidasGraficas.
-void encuadrar(EstadoVista &v, Modelo &m, Lienzo &lienzo);
+void encuadrar(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo);
 // "Zoom In" / "Zoom Out". Devuelven falso cuando el paso se rechaza ("Zoom excesivo", con
 // pitido, y encuadre de nuevo) o no hay vista; siempre redibujan si hay vista.
-bool zoomAmpliar(EstadoVista &v, Modelo &m, Lienzo &lienzo, Avisos &avisos);
-bool zoomReducir(EstadoVista &v, Modelo &m, Lienzo &lienzo, Avisos &avisos);
+bool zoomAmpliar(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo, Avisos &avisos);
+bool zoomReducir(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo, Avisos &avisos);
 
 // Redibujado completo: borrar, escalaFondo, pórtico, cargas, diagramas (con resultados) y
 // sustentaciones, según los interruptores.
-void salidasGraficas(EstadoVista &v, Modelo &m, Lienzo &lienzo);
+void salidasGraficas(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo);
 
 // ---- Reinicios -----------------------------------------------------------------------------
 

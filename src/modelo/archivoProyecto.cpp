@@ -274,9 +274,7 @@ bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
     m.nNudos = n;
     m.nBarras = b;
     m.coordNudo.recrear(2, n);
-    m.nudoSel.recrear(n);
     m.apoyoNudo.recrear(3, n);
-    m.nNudosSel = 0;
     for (int i = 1; i <= n; ++i) {
         m.coordNudo(1, i) = lee.numero();
         m.coordNudo(2, i) = lee.numero();
@@ -293,8 +291,6 @@ bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
         for (int j = 1; j <= b; ++j)
             for (int c = 1; c <= 3; ++c)
                 for (int h = 1; h <= kHipotesis; ++h) m.cargaBarraHip(h, c, j) = lee.numero();
-        m.barraSel.recrear(b);
-        m.nBarrasSel = 0;
         m.esfExtremo.recrear(6, b);
         m.resRotula.recrear(2, b);
     }
@@ -319,7 +315,6 @@ bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
         m.nombreSeccion.recrear(s);
         for (int t = 1; t <= s; ++t) m.nombreSeccion(t) = lee.texto();
     }
-    if (m.seccionActiva > s) m.seccionActiva = 0;
 
     // 7. Geometría de las barras
     m.hayGeomBarra = lee.entero();
@@ -513,8 +508,6 @@ bool cargarFichero(Modelo &m, const std::string &ruta, const std::string &carpet
         avisos.mensaje(kMsgFicheroIncorrecto, kTituloAbrir, Icono::Aviso);
         m.nNudos = 0;
         m.nBarras = 0;
-        m.nNudosSel = 0;
-        m.nBarrasSel = 0;
         return fallo();
     } catch (const DemasiadoGrande &) {
         avisos.mensaje("El fichero indicado es demasiado grande para este programa (como mucho " +

@@ -102,6 +102,7 @@ public:
     int elementos() const { return nElem_; }
     T *data() { return datos_.data(); }
     const T *data() const { return datos_.data(); }
+    const std::vector<T> &valores() const { return datos_; }
 
     std::size_t posicion(int h, int c, int i) const
     {

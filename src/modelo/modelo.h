@@ -6,6 +6,7 @@
 #include <string>
 
 #include "modelo/matriz.h"
+#include "modelo/nombres.h"
 
 namespace kesto {
 
@@ -28,39 +29,16 @@ double factorDeFuerza(const std::string &unidad);
 // Factor de una unidad de longitud ("m", "cm"); 0 si el nombre no es válido.
 double factorDeLongitud(const std::string &unidad);
 
-// Última carga de nudo aceptada en la ventana de cargas de nudo.
-struct CargaNudoActiva {
-    double fx = 0;        // kp
-    double fy = 0;        // kp
-    double momento = 0;   // kp·cm
-    int hipotesis = 0;    // 1..10; 0 hasta el primer valor aceptado
-};
-
-// Última carga de barra aceptada en la ventana de cargas de barra.
-struct CargaBarraActiva {
-    double qx = 0;              // kp/cm
-    double qy = 0;              // kp/cm
-    double qxProyectada = 0;    // kp/cm
-    double qyProyectada = 0;    // kp/cm
-    double temperatura = 0;     // grados
-    double pretensado = 0;      // kp
-    int pesoPropio = 0;         // 0 o 1
-    int hipotesis = 0;          // 1..10; 0 hasta el primer valor aceptado
-};
-
 struct Modelo {
     // Recuentos
     int nNudos = 0;
     int nBarras = 0;
     int nSecciones = 0;
     int nHipotesis = kHipotesis;
-    int nNudosSel = 0;
-    int nBarrasSel = 0;
 
     // Nudos
     Matriz<double> coordNudo;          // (2, n) X, Y en cm
     Matriz<std::int32_t> apoyoNudo;    // (3, n) 1 impedido, 0 libre
-    Vector<std::int32_t> nudoSel;      // (n)
     Matriz3<double> cargaNudoHip;      // (10, 3, n) Fx, Fy (kp), M (kp·cm)
     Matriz<double> cargaNudoComb;      // (3, n)
     Matriz<std::int32_t> barrasNudo;   // (n, n) adyacencia
@@ -72,7 +50,6 @@ struct Modelo {
     // Barras
     Matriz<std::int32_t> defBarra;     // (6, b) nudo inicial, final, sección, unión inicial, final, 2ª sección
     Matriz<double> geomBarra;          // (5, b) L, 1, 1, L, L
-    Vector<std::int32_t> barraSel;     // (b)
     Matriz3<double> cargaBarraHip;     // (10, 3, b) qx (o pretensado), qy (kp/cm), temperatura
     Matriz<double> cargaBarraComb;     // (3, b)
     Matriz<double> esfExtremo;         // (6, b) esfuerzos en extremos, ejes locales
@@ -81,13 +58,9 @@ struct Modelo {
     // Secciones
     Matriz<double> propSeccion;        // (20, s)
     Vector<std::string> nombreSeccion; // (s), como mucho 8 caracteres
-    int seccionActiva = 0;
 
     // Hipótesis de carga
     Vector<double> coefHipotesis = coeficientesIniciales();
-
-    CargaNudoActiva cargaNudoActiva;
-    CargaBarraActiva cargaBarraActiva;
 
     // Unidades
     std::string unidadLongitud = "cm";

@@ -68,7 +68,6 @@ public:
         m.nSecciones = static_cast<int>(secciones_.size());
         m.coordNudo.recrear(2, m.nNudos);
         m.apoyoNudo.recrear(3, m.nNudos);
-        m.nudoSel.recrear(m.nNudos);
         m.cargaNudoHip.recrear(kHipotesis, 3, m.nNudos);
         for (int n = 1; n <= m.nNudos; ++n) {
             const auto &d = nudos_[n - 1];
@@ -80,7 +79,6 @@ public:
         }
         m.defBarra.recrear(6, m.nBarras);
         m.geomBarra.recrear(5, m.nBarras);
-        m.barraSel.recrear(m.nBarras);
         m.cargaBarraHip.recrear(kHipotesis, 3, m.nBarras);
         for (int b = 1; b <= m.nBarras; ++b)
             for (int k = 0; k < 5; ++k) m.defBarra(k + 1, b) = barras_[b - 1][k];

@@ -257,17 +257,12 @@ TEST(LeyesEnPunto, ValoresEnExtremosYCentro)
     EXPECT_NEAR(c.momento, 9 * w * L * L / 128, 1e-9);
 }
 
-TEST(InicializarDibujoModelo, QuitaSeleccionEstacionesYResultados)
+TEST(InicializarDibujoModelo, QuitaEstacionesYResultados)
 {
     Modelo m = vigaHorizontal(100, 3, -3);
-    m.barraSel(1) = 1;
-    m.nBarrasSel = 1;
     m.hayResultados = 1;
     m.puntosBarra.recrear(5);
     inicializarDibujoModelo(m);
-    EXPECT_EQ(m.barraSel.tamano(), 1);
-    EXPECT_EQ(m.barraSel(1), 0);
-    EXPECT_EQ(m.nBarrasSel, 0);
     EXPECT_EQ(m.nPuntosBarra, 20);
     EXPECT_EQ(m.puntosBarra, Vector<double>(20));
     EXPECT_EQ(m.hayResultados, 0);

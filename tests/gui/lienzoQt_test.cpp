@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "calculo/fabricaModelos.h"
+#include "modelo/seleccion.h"
 #include "gui/aplicacionPruebas.h"
 #include "interfaz/dibujo.h"
 #include "interfaz/ventanas/lienzoQt.h"
@@ -199,7 +200,7 @@ TEST_F(LienzoQtPrueba, EstructuraDibujadaDondeDiceLaVista)
     Modelo m = f.construir();
     EstadoVista v;
     LienzoImagen l(QSize(1600, 900));
-    encuadrar(v, m, l);
+    encuadrar(v, m, Seleccion{}, l);
     const QImage &img = l.imagen();
     // La barra horizontal, en la fila de y = 0 y entre las columnas de x = 0 y x = 1000.
     const QPointF p0 = l.aPixel(lienzoX(v, 0), lienzoY(v, 0));

@@ -25,6 +25,7 @@
 #include "interfaz/lienzo.h"
 #include "interfaz/ventanas/fondo.h"
 #include "interfaz/ventanas/porticoPlano.h"
+#include "interfaz/ventanas/salas.h"
 #include "modelo/archivoProyecto.h"
 #include "solver/kesto.h"
 
@@ -84,7 +85,7 @@ protected:
     {
         QStringList t;
         for (QAction *a : v->menuBar()->actions())
-            if (a->isVisible()) t << a->text();
+            if (a->isVisible()) t << a->text().remove(QLatin1Char('&'));
         return t;
     }
 
@@ -116,100 +117,41 @@ protected:
 
 // ---- Árbol de menús -------------------------------------------------------------------------
 
-struct EntradaEsperada {
-    const char *nombre;
-    const char *menu;     // nombre del menú que la contiene
-    const char *titulo;
-    const char *atajo;    // en la notación de QKeySequence
-    int marca;            // -1 sin marca; 0 / 1 marca inicial tras el arranque
-};
-
-const EntradaEsperada kEntradas[] = {
-    {"nuevoFichero", "archivo", "Nuevo ...", "Ctrl+N", -1},
-    {"abrirFichero", "archivo", "Abrir ...", "Ctrl+O", -1},
-    {"guardarFichero", "archivo", "Guardar", "Ctrl+S", -1},
-    {"guardarComoFichero", "archivo", "Guardar como ...", "", -1},
-    {"mnCaratula", "archivo", "Carátula", "", -1},
-    {"impresion", "archivo", "Imprimir", "", -1},
-    {"salir", "archivo", "Salir", "Ctrl+Q", -1},
-    {"añadirNudo", "menuNudos", "Añadir nuevo nudo", "F1", -1},
-    {"mnCoordenadas", "menuNudos", "Coordenadas nudo...", "Shift+F1", -1},
-    {"mostrarNudos", "menuNudos", "Mostrar numeración", "", 1},
-    {"mostrarSustentaciones", "menuNudos", "Mostrar sustentaciones", "Shift+F3", 1},
-    {"eliminarNudo", "menuNudos", "Eliminar nudos seleccionados", "", -1},
-    {"mnEliminaNudosSinBarra", "menuNudos", "Eliminar nudos sin barras", "", -1},
-    {"añadirBarra", "mnAñadirB", "Por ratón", "F2", -1},
-    {"mnAñadirBarraTeclado", "mnAñadirB", "Por teclado", "Shift+F2", -1},
-    {"partirbarra", "menuBarras", "Dividir barra", "", -1},
-    {"informacionbarra", "menuBarras", "Información barra", "F5", -1},
-    {"mostrarBarras", "menuBarras", "Mostrar numeración", "", 1},
-    {"eliminarBarra", "menuBarras", "Eliminar", "", -1},
-    {"apoyoTipo", "menuBarras", "Definir sustentación", "F3", -1},
-    {"unionesTipo", "menuBarras", "Definir uniones", "F4", -1},
-    {"vistaInicial", "zoom", "Encuadrar", "F8", -1},
-    {"zoomIn", "zoom", "Zoom In", "F6", -1},
-    {"zoomOut", "zoom", "Zoom Out", "F7", -1},
-    {"zoomVentana", "zoom", "Zoom ventana", "Ctrl+W", -1},
-    {"definirSecciones", "secciones", "Definir secciones", "Ctrl+I", -1},
-    {"asignarSecciones", "secciones", "Asignar secciones", "", -1},
-    {"selecBarrasSinSeccion", "secciones", "Seleccion barras sin sección", "", -1},
-    {"mostrarSeccion", "secciones", "Mostrar texto sección", "Ctrl+F7", 0},
-    {"definirCargasNudo", "definirCArgas", "En nudo", "Ctrl+D", -1},
-    {"definirCargasBarra", "definirCArgas", "En barra", "Ctrl+B", -1},
-    {"asignarCargasNudo", "asignarCargas", "En nudo", "", -1},
-    {"asignarCargasBarra", "asignarCargas", "En barra", "", -1},
-    {"eliminarCargasNudo", "eliminarCargas", "En nudo", "", -1},
-    {"eliminarCargasBarra", "eliminarCargas", "En barra", "", -1},
-    {"mnHipotesis", "cargas", "Combinación de cargas", "", -1},
-    {"dibujaCargas", "cargas", "Dibuja cargas", "Ctrl+F8", 0},
-    {"pruebasDebug", "matrices", "Pruebas", "", -1},
-    {"calculoPorticoDesplazado(1)", "calculo", "Elástico Lineal", "", -1},
-    {"calculoPorticoDesplazado(2)", "calculo", "2º Orden Elástico", "", -1},
-    {"calculoPorticoDesplazado(3)", "calculo", "2º Orden Plástico", "", -1},
-    {"mostrarAxial", "grafos", "Esfuerzos axiales", "Ctrl+F1", 0},
-    {"mostrarCortante", "grafos", "Esfuerzos cortantes", "Ctrl+F2", 0},
-    {"mostrarFlector", "grafos", "Momentos flectores", "Ctrl+F3", 0},
-    {"mostrarDeformadaReal", "grafos", "Deformada de la estructura", "Ctrl+F4", 0},
-    {"geometriaPorticoBase", "grafos", "Geometría de la estructura", "Ctrl+F5", 1},
-    {"mostrarEscalasGraficas", "grafos", "Escalas gráficas", "Ctrl+F12", -1},
-    {"mostrarReaccionesBarra", "solicitaComprob", "Solicitaciones en barra", "", -1},
-    {"mostrarDesplazamientosBarra", "solicitaComprob", "Desplazamientos de nudo", "", -1},
-    {"ReacApoyo", "solicitaComprob", "Reacciones en Apoyos", "", -1},
-    {"PesoEstructu", "solicitaComprob", "Peso de la Estructura", "", -1},
-    {"ficheroResultados", "solicitaComprob", "Guardar resultados", "", -1},
-};
-
-TEST_F(VentanaPrincipal, CadaEntradaTieneSuTituloNombreAtajoMarcaYMenu)
+// El árbol de Qt es el de la tabla del núcleo (cuyos títulos y atajos prueba el núcleo).
+TEST_F(VentanaPrincipal, ElArbolDeMenusEsElDeLaTablaDeOrdenes)
 {
-    for (const EntradaEsperada &e : kEntradas) {
-        SCOPED_TRACE(e.nombre);
-        QAction *a = v->accion(QString::fromUtf8(e.nombre));
+    int entradas = 0;
+    for (const FilaMenu &f : arbolMenus()) {
+        if (f.tipo != FilaMenu::Tipo::Entrada && f.tipo != FilaMenu::Tipo::Marca) continue;
+        ++entradas;
+        SCOPED_TRACE(std::string(f.nombre));
+        QAction *a = v->accion(f.orden);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text().toStdString(), e.titulo);
-        QString nombre = QString::fromUtf8(e.nombre);
-        nombre = nombre.left(nombre.indexOf(QLatin1Char('(')) < 0 ? nombre.size()
-                                                                   : nombre.indexOf('('));
-        EXPECT_EQ(a->objectName(), nombre);
-        EXPECT_EQ(a->shortcut().toString().toStdString(), e.atajo);
-        EXPECT_EQ(a->isCheckable(), e.marca >= 0);
-        if (e.marca >= 0) {
-            EXPECT_EQ(a->isChecked(), e.marca == 1);
-        }
-        EXPECT_EQ(a->parent(), v->menu(QString::fromUtf8(e.menu)));
+        EXPECT_EQ(a->text().remove(QLatin1Char('&')).toStdString(), tituloVisible(f.titulo));
+        EXPECT_EQ(a->objectName().toStdString(), std::string(f.nombre));
+        const QString atajos = QString::fromUtf8(f.atajos.data(), qsizetype(f.atajos.size()));
+        EXPECT_EQ(a->shortcuts(), atajos.isEmpty() ? QList<QKeySequence>{}
+                                                   : QKeySequence::listFromString(atajos));
+        EXPECT_EQ(a->isCheckable(), f.tipo == FilaMenu::Tipo::Marca);
+        auto *padre = qobject_cast<QMenu *>(a->parent());
+        ASSERT_NE(padre, nullptr);
+        EXPECT_EQ(padre->objectName().toStdString(), std::string(filaDe(*f.padre).nombre));
     }
+    EXPECT_EQ(entradas, int(kNumOrdenes));
     // Submenús en su sitio y orden de los menús de primer nivel.
     EXPECT_EQ(v->menu(QStringLiteral("menuNudos"))->parent(), v->menu(QStringLiteral("Geometría")));
     EXPECT_EQ(v->menu(QStringLiteral("mnAñadirB"))->parent(), v->menu(QStringLiteral("menuBarras")));
     EXPECT_EQ(v->menu(QStringLiteral("zoom"))->parent(), v->menu(QStringLiteral("Geometría")));
     QStringList todos;
     for (QAction *a : v->menuBar()->actions()) todos << a->text();
-    EXPECT_EQ(todos, (QStringList{"Archivo", "Geometría", "Secciones", "Cargas", "Matrices",
-                                  "Calculo", "Gráficas", "Resultados"}));
+    EXPECT_EQ(todos, (QStringList{"&Archivo", "&Edición", "&Geometría", "&Secciones", "&Cargas",
+                                  "&Matrices", "Ca&lculo", "Grá&ficas", "&Resultados"}));
     // Las tres entradas de "Calculo" forman una matriz de controles con su índice.
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(v->accion(QStringLiteral("calculoPorticoDesplazado(%1)").arg(i))
-                      ->property("indice").toInt(),
-                  i);
+    for (int i = 1; i <= 3; ++i) {
+        QAction *a = v->accion(QStringLiteral("calculoPorticoDesplazado(%1)").arg(i));
+        EXPECT_EQ(a->objectName(), QStringLiteral("calculoPorticoDesplazado"));
+        EXPECT_EQ(a->property("indice").toInt(), i);
+    }
 }
 
 // ---- Estados de los menús ------------------------------------------------------------------
@@ -246,7 +188,7 @@ TEST_F(VentanaPrincipal, ConProyectoTituloLargoYMenusDelModelo)
     EXPECT_EQ(v->windowTitle().toStdString(),
               "KESTO2D-Corvel      Estructura: viga         Unidades: kN m");
     EXPECT_EQ(menusVisibles(),
-              (QStringList{"Archivo", "Geometría", "Secciones", "Cargas", "Calculo"}));
+              (QStringList{"Archivo", "Edición", "Geometría", "Secciones", "Cargas", "Calculo"}));
     for (const char *n : {"guardarFichero", "guardarComoFichero", "impresion", "mnCaratula"})
         EXPECT_TRUE(v->accion(QString::fromUtf8(n))->isEnabled()) << n;
     // La apertura dibuja la estructura: hay píxeles blancos de la barra sobre el fondo.
@@ -264,8 +206,8 @@ TEST_F(VentanaPrincipal, ConResultadosSeVenGraficasYResultados)
     v->accion(QStringLiteral("mostrarFlector"))->setChecked(true);  // la borra el cálculo
     calcularConRutinaDePrueba();
     ASSERT_EQ(v->modelo().hayResultados, 1) << ::testing::PrintToString(avisos.textos());
-    EXPECT_EQ(menusVisibles(), (QStringList{"Archivo", "Geometría", "Secciones", "Cargas",
-                                            "Calculo", "Gráficas", "Resultados"}));
+    EXPECT_EQ(menusVisibles(), (QStringList{"Archivo", "Edición", "Geometría", "Secciones",
+                                            "Cargas", "Calculo", "Gráficas", "Resultados"}));
     for (const char *n : {"mostrarAxial", "mostrarCortante", "mostrarFlector", "mostrarDeformadaReal"})
         EXPECT_FALSE(marcada(n)) << n;
     EXPECT_TRUE(marcada("geometriaPorticoBase"));
@@ -283,7 +225,7 @@ TEST_F(VentanaPrincipal, UnCambioDelModeloOcultaGraficasYResultadosYConservaLasM
     v->anulaResultados();
     EXPECT_EQ(v->modelo().hayResultados, 0);
     EXPECT_EQ(menusVisibles(),
-              (QStringList{"Archivo", "Geometría", "Secciones", "Cargas", "Calculo"}));
+              (QStringList{"Archivo", "Edición", "Geometría", "Secciones", "Cargas", "Calculo"}));
     EXPECT_TRUE(marcada("mostrarCortante"));
     // La activación siguiente no vuelve a mostrarlos.
     v->activar();
@@ -462,28 +404,47 @@ TEST_F(VentanaPrincipal, InformeSeOcultaConUnClic)
     EXPECT_FALSE(v->informe().isVisible());
 }
 
-TEST_F(VentanaPrincipal, LasOrdenesSinVentanaTodaviaLoDicenYNoCambianNada)
+TEST_F(VentanaPrincipal, DeshacerYRehacerDesdeElMenuConElNombreDelCambio)
+{
+    abrir(vigaCalculable());
+    calcularConRutinaDePrueba();
+    QAction *deshacer = v->accion(Orden::deshacer);
+    QAction *rehacer = v->accion(Orden::rehacer);
+    EXPECT_FALSE(deshacer->isEnabled());
+    EXPECT_FALSE(rehacer->isEnabled());
+    const double x = v->modelo().coordNudo(1, 2);
+    v->sesion().cambiar("mover nudo", [](Modelo &m, Seleccion &) {
+        m.coordNudo(1, 2) += 100;
+        return true;
+    });
+    v->refrescar();
+    EXPECT_EQ(v->modelo().hayResultados, 0);
+    EXPECT_FALSE(v->menu(QStringLiteral("grafos"))->menuAction()->isVisible());
+    ASSERT_TRUE(deshacer->isEnabled());
+    EXPECT_EQ(deshacer->text(), QStringLiteral("Deshacer: mover nudo"));
+
+    deshacer->trigger();
+    EXPECT_EQ(v->modelo().coordNudo(1, 2), x);
+    EXPECT_FALSE(deshacer->isEnabled());
+    EXPECT_EQ(rehacer->text(), QStringLiteral("Rehacer: mover nudo"));
+    rehacer->trigger();
+    EXPECT_EQ(v->modelo().coordNudo(1, 2), x + 100);
+    EXPECT_EQ(deshacer->text(), QStringLiteral("Deshacer: mover nudo"));
+    EXPECT_EQ(rehacer->text(), QStringLiteral("Rehacer"));
+}
+
+TEST_F(VentanaPrincipal, UnaOrdenSinVentanaLoDiceYNoCambiaNada)
 {
     abrir(vigaCalculable());
     calcularConRutinaDePrueba();
     avisos.registros.clear();
-    const char *pendientes[] = {
-        "nuevoFichero", "abrirFichero", "guardarComoFichero", "mnCaratula", "impresion",
-        "añadirNudo", "mnCoordenadas", "eliminarNudo", "mnEliminaNudosSinBarra", "añadirBarra",
-        "mnAñadirBarraTeclado", "partirbarra", "informacionbarra", "eliminarBarra", "apoyoTipo",
-        "unionesTipo", "zoomVentana", "definirSecciones", "asignarSecciones",
-        "selecBarrasSinSeccion", "definirCargasNudo", "definirCargasBarra", "asignarCargasNudo",
-        "asignarCargasBarra", "eliminarCargasNudo", "eliminarCargasBarra", "mnHipotesis",
-        "mostrarReaccionesBarra", "mostrarDesplazamientosBarra", "ReacApoyo"};
-    for (const char *n : pendientes) {
-        SCOPED_TRACE(n);
-        avisos.registros.clear();
-        v->accion(QString::fromUtf8(n))->trigger();
-        ASSERT_EQ(avisos.registros.size(), 1u);
-        EXPECT_EQ(avisos.registros[0].texto, kMsgNoDisponible);
-        EXPECT_EQ(v->modelo().hayResultados, 1);
-        EXPECT_EQ(v->modelo().nNudos, 2);
-    }
+    // Una orden registrada como aún no disponible.
+    registrarNoDisponibles(*v, v->registro(), {Orden::mnCoordenadas});
+    v->accion(Orden::mnCoordenadas)->trigger();
+    ASSERT_EQ(avisos.registros.size(), 1u);
+    EXPECT_EQ(avisos.registros[0].texto, kMsgNoDisponible);
+    EXPECT_EQ(v->modelo().hayResultados, 1);
+    EXPECT_EQ(v->modelo().nNudos, 2);
 }
 
 TEST_F(VentanaPrincipal, SalirConProyectoPreguntaYGuardaSiSeContestaSi)

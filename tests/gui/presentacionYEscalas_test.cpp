@@ -93,7 +93,7 @@ protected:
     // Abre la ventana desde el menú "Gráficas" (modal), hace lo pedido y pulsa "SALIR".
     void conVentanaDeEscalas(const std::function<void(EscalasGraficas &)> &hacer)
     {
-        v->modelo().hayResultados = 1;
+        v->sesion().modeloCalculo().hayResultados = 1;
         v->menu(QStringLiteral("grafos"))->menuAction()->setVisible(true);
         bool abierta = false;
         QTimer::singleShot(0, [&] {

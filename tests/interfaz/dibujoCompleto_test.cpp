@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "apoyo/ficheros.h"
+#include "modelo/seleccion.h"
 #include "calculo/fabricaModelos.h"
 #include "calculo/leyesBarra.h"
 #include "interfaz/diagramas.h"
@@ -44,8 +45,6 @@ Modelo porticoDosVanos()
     Modelo m = f.construir();
     m.unidadFuerza = "kN";
     m.factorFuerza = kFactorKN;
-    m.nudoSel(3) = 1;
-    m.barraSel(4) = 1;
     kesto::pruebas::prepararResultados(m);
     const double esf[5][6] = {
         {1500, -800, 60000, -1500, 800, 180000},
@@ -72,6 +71,10 @@ Modelo porticoDosVanos()
 TEST(DibujoCompleto, PorticoConTodoALaVistaComoSuReferencia)
 {
     Modelo m = porticoDosVanos();
+    Seleccion sel;
+    sel.vaciar(m);
+    sel.nudoSel(3) = 1;
+    sel.barraSel(4) = 1;
     EstadoVista v;
     Interruptores &i = v.interruptores;
     i.mostrarNudos = i.mostrarBarras = i.mostrarSeccion = i.dibujaCargas = true;
@@ -79,10 +82,10 @@ TEST(DibujoCompleto, PorticoConTodoALaVistaComoSuReferencia)
     LienzoGrabado l;
     vbescalasBase(v, m);
     escalasIniciales(v);
-    salidasGraficas(v, m, l);
+    salidasGraficas(v, m, sel, l);
     ajustaEscalas(v, m);
     l.vaciar();
-    salidasGraficas(v, m, l);
+    salidasGraficas(v, m, sel, l);
 
     const std::string salida = l.comoTexto();
     const std::string ruta = std::string(KESTO_DIR_DATOS) + "/dibujo/portico_dos_vanos.txt";

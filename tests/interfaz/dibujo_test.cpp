@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "calculo/fabricaModelos.h"
+#include "modelo/seleccion.h"
 #include "comun/avisos.h"
 #include "interfaz/dibujo.h"
 #include "interfaz/vista.h"
@@ -55,14 +56,16 @@ TEST(DibujaPortico, NudosBarrasYUniones)
     f.barra(n2, n1, 0, 1, 1);     // 5 biarticulada, de derecha a izquierda
     f.barra(n1, n3, 0, 0, 1);     // 6 articulada solo al final
     Modelo m = f.construir();
-    m.barraSel(3) = 1;
-    m.nudoSel(2) = 1;
+    Seleccion sel;
+    sel.vaciar(m);
+    sel.barraSel(3) = 1;
+    sel.nudoSel(2) = 1;
 
     LienzoGrabado l;
     EstadoVista v;
     l.colorPluma(rgb(1, 2, 3));  // la pluma que dejó el dibujo anterior
     fijarVistaActual(v, 750, 0, 1000, 750);
-    dibujaPortico(v, m, l);
+    dibujaPortico(v, m, sel, l);
 
     ASSERT_EQ(l.primitivas[0].tipo, Tipo::Borrar);
     EXPECT_EQ(l.primitivas[0].origenX, v.t.origenX);  // escalaFondo antes de borrar
@@ -118,7 +121,7 @@ TEST(DibujaPortico, NudosBarrasYUniones)
     vbescalasBase(v, m);
     escalasIniciales(v);
     l.vaciar();
-    zoomAmpliar(v, m, l, avisos);
+    zoomAmpliar(v, m, Seleccion{}, l, avisos);
     for (const auto &c : l.deTipo(Tipo::Circulo)) EXPECT_TRUE(c.radio == 2 || c.radio == 4);
 }
 
@@ -142,7 +145,7 @@ TEST(DibujaPortico, NumerosYNombresDeSeccion)
     v.interruptores.mostrarBarras = true;
     v.interruptores.mostrarSeccion = true;
     fijarVistaActual(v, 450, 0, 600, 450);
-    dibujaPortico(v, m, l);
+    dibujaPortico(v, m, Seleccion{}, l);
 
     const auto textos = l.deTipo(Tipo::Texto);
     ASSERT_EQ(textos.size(), 3u + 3u + 2u);
@@ -391,7 +394,7 @@ TEST(DibujaCargas, FlechasDeIgualLargoYArcosDeTamanoFijo)
     dibujaCargasBN(v, m, l);
     const double largoEncuadre = std::abs(l.deTipo(Tipo::Linea)[0].u2 - l.deTipo(Tipo::Linea)[0].u1);
     v.interruptores.dibujaCargas = true;
-    zoomAmpliar(v, m, l, avisos);
+    zoomAmpliar(v, m, Seleccion{}, l, avisos);
     l.vaciar();
     dibujaCargasBN(v, m, l);
     const auto despues = l.deTipo(Tipo::Linea);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calculo/fabricaModelos.h"
+#include "modelo/seleccion.h"
 #include "comun/avisos.h"
 #include "interfaz/diagramas.h"
 #include "interfaz/dibujo.h"
@@ -182,11 +183,11 @@ TEST(Vista, ZoomInCincoVecesYLaSextaSeRechaza)
     EstadoVista v;
     LienzoGrabado l;
     AvisosGrabados avisos;
-    encuadrar(v, m, l);
+    encuadrar(v, m, Seleccion{}, l);
     ASSERT_EQ(v.vistaBase.ancho, 1000);
     ASSERT_EQ(v.vistaBase.alto, 600);
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_TRUE(zoomAmpliar(v, m, l, avisos)) << k;
+        EXPECT_TRUE(zoomAmpliar(v, m, Seleccion{}, l, avisos)) << k;
         // Se reduce a la mitad alrededor de su centro.
         EXPECT_DOUBLE_EQ(v.vistaActual.izq + v.vistaActual.ancho / 2, 500) << k;
     }
@@ -195,7 +196,7 @@ TEST(Vista, ZoomInCincoVecesYLaSextaSeRechaza)
     EXPECT_EQ(v.vistaActual.alto, 19);
 
     const std::size_t borradosAntes = l.deTipo(LienzoGrabado::Tipo::Borrar).size();
-    EXPECT_FALSE(zoomAmpliar(v, m, l, avisos));
+    EXPECT_FALSE(zoomAmpliar(v, m, Seleccion{}, l, avisos));
     ASSERT_EQ(avisos.registros.size(), 2u);
     EXPECT_EQ(avisos.registros[0].tipo, AvisosGrabados::Registro::Tipo::Pitido);
     EXPECT_EQ(avisos.registros[1].texto, "Zoom excesivo");
@@ -215,15 +216,15 @@ TEST(Vista, ZoomOutCincoVecesYLaSextaSeRechaza)
     EstadoVista v;
     LienzoGrabado l;
     AvisosGrabados avisos;
-    encuadrar(v, m, l);
+    encuadrar(v, m, Seleccion{}, l);
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_TRUE(zoomReducir(v, m, l, avisos)) << k;
+        EXPECT_TRUE(zoomReducir(v, m, Seleccion{}, l, avisos)) << k;
         EXPECT_DOUBLE_EQ(v.vistaActual.izq + v.vistaActual.ancho / 2, 500) << k;
         EXPECT_DOUBLE_EQ(v.vistaActual.sup - v.vistaActual.alto / 2.0, 300) << k;
     }
     EXPECT_DOUBLE_EQ(v.vistaActual.ancho, 32000);
     EXPECT_EQ(v.vistaActual.alto, 19200);
-    EXPECT_FALSE(zoomReducir(v, m, l, avisos));
+    EXPECT_FALSE(zoomReducir(v, m, Seleccion{}, l, avisos));
     EXPECT_EQ(avisos.textos(), std::vector<std::string>{"Zoom excesivo"});
     EXPECT_EQ(v.vistaActual.ancho, 1000);
     EXPECT_EQ(v.vistaActual.alto, 600);
@@ -240,9 +241,9 @@ TEST(Vista, ZoomQueDejariaLaVentanaSinTamanoSeRechaza)
     EstadoVista v;
     LienzoGrabado l;
     AvisosGrabados avisos;
-    encuadrar(v, m, l);
+    encuadrar(v, m, Seleccion{}, l);
     const Transformacion antes = v.t;
-    EXPECT_FALSE(zoomAmpliar(v, m, l, avisos));
+    EXPECT_FALSE(zoomAmpliar(v, m, Seleccion{}, l, avisos));
     EXPECT_EQ(avisos.textos(), std::vector<std::string>{"Zoom excesivo"});
     EXPECT_EQ(v.vistaActual.alto, 1);
     EXPECT_DOUBLE_EQ(v.t.anchoVisible, antes.anchoVisible);
@@ -260,8 +261,8 @@ TEST(Vista, SinEncuadreNoSeDibujaNiSeHaceZoom)
     EstadoVista v;
     LienzoGrabado l;
     AvisosGrabados avisos;
-    EXPECT_FALSE(zoomAmpliar(v, m, l, avisos));
-    salidasGraficas(v, m, l);
+    EXPECT_FALSE(zoomAmpliar(v, m, Seleccion{}, l, avisos));
+    salidasGraficas(v, m, Seleccion{}, l);
     // Solo el borrado: sin transformación no se dibuja nada.
     ASSERT_EQ(l.primitivas.size(), 1u);
     EXPECT_EQ(l.primitivas[0].tipo, LienzoGrabado::Tipo::Borrar);
@@ -314,7 +315,7 @@ TEST(Vista, SalidasGraficasDibujaEnSuOrden)
     v.interruptores.mostrarFlector = true;
     v.interruptores.mostrarDeformadaReal = true;
     LienzoGrabado l;
-    encuadrar(v, m, l);
+    encuadrar(v, m, Seleccion{}, l);
 
     ASSERT_FALSE(l.primitivas.empty());
     EXPECT_EQ(l.primitivas.front().tipo, LienzoGrabado::Tipo::Borrar);
@@ -327,7 +328,7 @@ TEST(Vista, SalidasGraficasDibujaEnSuOrden)
     // Sin resultados válidos no hay diagramas, aunque sigan marcados.
     m.hayResultados = 0;
     l.vaciar();
-    salidasGraficas(v, m, l);
+    salidasGraficas(v, m, Seleccion{}, l);
     EXPECT_EQ(bloquesDeColor(l),
               (std::vector<Color>{colores::barra, colores::carga, colores::sustentacion}));
 
@@ -335,11 +336,11 @@ TEST(Vista, SalidasGraficasDibujaEnSuOrden)
     v.interruptores.geometriaPorticoBase = false;
     v.interruptores.dibujaCargas = false;
     l.vaciar();
-    salidasGraficas(v, m, l);
+    salidasGraficas(v, m, Seleccion{}, l);
     EXPECT_EQ(bloquesDeColor(l), std::vector<Color>{colores::sustentacion});
     v.interruptores.mostrarSustentaciones = false;
     l.vaciar();
-    salidasGraficas(v, m, l);
+    salidasGraficas(v, m, Seleccion{}, l);
     EXPECT_TRUE(bloquesDeColor(l).empty());
 }
 
@@ -348,8 +349,6 @@ TEST(Vista, ReiniciosDeResultadosYDibujo)
     Modelo m = vigaConResultados();
     m.defBarra(4, 1) = 3;
     m.defBarra(5, 1) = -3;
-    m.barraSel(1) = 1;
-    m.nBarrasSel = 1;
     EstadoVista v;
     v.modoZoomVentana = v.modoBarraRaton = v.primerNudoElegido = 1;
     v.escalaFlector = 7;
@@ -374,8 +373,6 @@ TEST(Vista, ReiniciosDeResultadosYDibujo)
     EXPECT_EQ(v.escalaCortante, 0.01);
     EXPECT_EQ(v.escalaCargas, 1);
     EXPECT_EQ(v.escalaFlector, 0.00002);
-    EXPECT_EQ(m.barraSel(1), 0);
-    EXPECT_EQ(m.nBarrasSel, 0);
     EXPECT_EQ(m.hayResultados, 0);
     EXPECT_EQ(v.modoBarraRaton, 0);
 

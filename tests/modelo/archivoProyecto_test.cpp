@@ -72,7 +72,6 @@ Modelo modeloDosNudos()
     m.apoyoNudo(1, 1) = 1;
     m.apoyoNudo(2, 1) = 1;
     m.apoyoNudo(3, 1) = 1;
-    m.nudoSel.recrear(2);
     m.coefHipotesis(1) = 1.35;
     m.coefHipotesis(2) = 1.5;
     m.defBarra.recrear(6, 1);
@@ -184,7 +183,6 @@ TEST(ArchivoProyecto, DosNudosUnaBarraSonCientoVeintisieteLineas)
     EXPECT_DOUBLE_EQ(leido.cargaBarraComb(1, 1), 1.5 * 0.333333333333333);
     EXPECT_EQ(leido.barrasNudo(1, 2), 1);
     EXPECT_EQ(leido.nBarrasEnNudo(2), 1);
-    EXPECT_EQ(leido.barraSel.tamano(), 1);
 }
 
 TEST(ArchivoProyecto, GeometriaSeccionesYComillas)

@@ -1,18 +1,16 @@
-// porticoPlano.h — ventana principal: área de dibujo Fondo, árbol de menús con sus tres estados,
-// cuadro Informe y controles de incrementos. Guarda el modelo y el estado de la vista y los pasa
-// por referencia al núcleo; solo traduce órdenes del usuario en llamadas y refresca.
+// porticoPlano.h — ventana principal: área de dibujo Fondo, cuadro Informe, controles de
+// incrementos y la barra de menús. Es dueña de la sesión; cada sala registra sus órdenes y
+// ventanas, y tras cada orden la ventana aplica el estado de los menús y redibuja.
 #pragma once
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "calculo/enlaceKesto.h"
-#include "interfaz/ventanas/menusPortico.h"
-#include "interfaz/vista.h"
-#include "modelo/modelo.h"
+#include "interfaz/sesion.h"
+#include "interfaz/ventanas/registroOrdenes.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,7 +20,7 @@ namespace kesto {
 
 class Avisos;
 class Fondo;
-class GanchosPortico;
+class Lienzo;
 
 // Texto del aviso de las órdenes cuya ventana aún no existe.
 inline constexpr const char *kMsgNoDisponible =
@@ -40,65 +38,56 @@ public:
     // Pasos de la activación (título, menús y vista de la estructura pequeña).
     void activar();
 
-    void ocultarMenus();
-    void mostrarMenus();
-    void actualizaMenusGraficas();
-    void anulaResultados();
+    // Estado de los menús según la sesión (tras cada orden).
+    void actualizarMenus();
     // Redibujado completo del área.
     void salidasGraficas();
+    // Tras una orden: menús y redibujado completo.
+    void refrescar();
     // El mismo redibujado completo sobre otro lienzo (impresión, pruebas).
     void dibujoCompleto(Lienzo &lienzo);
+    // Prepara el dibujo de un modelo recién abierto o creado: letra, escalas, encuadre.
+    void mostrarModeloNuevo();
+    void anulaResultados();
 
     // Abre un fichero de proyecto y muestra el modelo como tras una apertura correcta.
     bool abrirProyecto(const std::string &rutaFichero);
-    // Entrada del menú "Calculo" (1 lineal, 2 segundo orden, 3 plástico).
+    // Entrada del menú "Calculo" (1 lineal, 2 segundo orden).
     void calculoPorticoDesplazado(int indice);
+    void noDisponible();
 
-    Modelo &modelo() { return modelo_; }
-    EstadoVista &vista() { return vista_; }
+    Sesion &sesion() { return sesion_; }
+    const Modelo &modelo() const { return sesion_.modelo(); }
+    EstadoVista &vista() { return sesion_.vista; }
     Avisos &avisos() { return *avisos_; }
     Fondo &fondo() { return *fondo_; }
     QPlainTextEdit &informe() { return *informe_; }
-    const MenusPortico &menus() const { return menus_; }
-    QAction *accion(const QString &nombre) const { return menus_.accion(nombre); }
-    QMenu *menu(const QString &nombre) const { return menus_.menu(nombre); }
+    RegistroOrdenes &registro() { return *registro_; }
+    EnlaceKesto &enlace() { return *enlace_; }
+    QLineEdit &nstepsTxt() { return *nstepsTxt_; }
+    QLineEdit &stepTxt() { return *stepTxt_; }
+    QPushButton &stepCommand() { return *stepCommand_; }
+
+    QAction *accion(Orden o) const { return registro_->accion(o); }
+    QAction *accion(const QString &nombre) const { return registro_->accion(nombre); }
+    QMenu *menu(const QString &nombre) const { return registro_->menu(nombre); }
     // Cambia la biblioteca de cálculo (las pruebas dan una rutina propia).
     void fijarEnlace(std::unique_ptr<EnlaceKesto> enlace) { enlace_ = std::move(enlace); }
-    // Cierto si el menú de primer nivel que contiene la entrada está a la vista.
-    bool entradaAccesible(const QAction *a) const;
+    // Cierto si la entrada está a la vista y habilitada, con todos sus menús.
+    bool entradaAccesible(const QAction *a) const { return RegistroOrdenes::accesible(a); }
 
 protected:
     bool event(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    friend class GanchosPortico;
-
     void crearControles();
-    void conectarMenus();
-    // Conecta una entrada del menú con su orden; la orden no corre si su menú está oculto.
-    void alElegir(const QString &nombre, std::function<void()> orden);
-    void noDisponible();
-    // Copia los interruptores de la vista a las marcas del menú.
-    void marcasAlMenu();
-    void cambiarInterruptor(const QString &nombre, bool marcado);
-    void mostrarMenusResultados(bool visibles);
-    void inicializarDibujo();
-    void mostrarEscalasGraficas();
-    void salir();
-    void guardar();
-    void pruebasDebug();
-    void pesoEstructura();
-    void guardarResultados();
-    void siguienteIncremento();
 
-    Modelo modelo_;
-    EstadoVista vista_;
+    Sesion sesion_;
     std::unique_ptr<Avisos> avisosPropios_;
     Avisos *avisos_ = nullptr;
     std::unique_ptr<EnlaceKesto> enlace_;
-    std::unique_ptr<GanchosPortico> ganchos_;
-    MenusPortico menus_;
+    std::unique_ptr<RegistroOrdenes> registro_;
     Fondo *fondo_ = nullptr;
     QPlainTextEdit *informe_ = nullptr;
     QLineEdit *nstepsTxt_ = nullptr;
