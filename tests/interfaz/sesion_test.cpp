@@ -196,8 +196,12 @@ TEST(Sesion, GuardaCienPasosYUnCambioNuevoBorraLoQueHabiaParaRehacer)
     });
     EXPECT_FALSE(s.puedeRehacer());
 
-    // Abrir otro proyecto vacía el historial.
+    // Abrir otro proyecto vacía el historial, la selección y la sección activa.
+    s.seccionActiva = 1;
+    s.seleccion.nudoSel(1) = 1;
     s.abrir(porticoSencillo());
+    EXPECT_EQ(s.seccionActiva, 0);
+    EXPECT_FALSE(s.seleccion.nudo(1));
     EXPECT_FALSE(s.puedeDeshacer());
     EXPECT_FALSE(s.puedeRehacer());
 }

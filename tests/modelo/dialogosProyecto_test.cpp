@@ -163,14 +163,12 @@ TEST(ModeloNuevo, VacioConUnidadesYNombre)
     anterior.coefHipotesis(3) = 2;
     anterior.nSecciones = 1;
     anterior.hayGeomBarra = 1;
-    anterior.seccionActiva = 1;
     anterior.comaDecimal = true;
     anterior.textoCaratula = "Obra";
     const Modelo m = modeloNuevo(anterior, "nuevo", "/home", "m", "Ton", kTipoCercha);
     EXPECT_EQ(m.nNudos, 0);
     EXPECT_EQ(m.nBarras, 0);
     EXPECT_EQ(m.nSecciones, 0);
-    EXPECT_EQ(m.seccionActiva, 0);
     EXPECT_EQ(m.hayGeomBarra, 0);
     EXPECT_EQ(m.coefHipotesis, Modelo::coeficientesIniciales());
     EXPECT_EQ(m.nombreProyecto, "nuevo");
