@@ -100,12 +100,52 @@ bool modeloCoherente(const Modelo &m)
 // ---------------------------------------------------------------------------------------------
 // Lectura
 
-// El fichero termina antes de haber leído todos los datos.
-struct FinPrematuro {};
-// Cualquier otro error de lectura (un dato que no es un número, un recuento negativo, ...).
-struct ErrorDeLectura {};
-// Fichero o recuento de nudos que el programa no puede tener en memoria.
+// El fichero termina antes de haber leído todos los datos; linea es la última que hay.
+struct FinPrematuro {
+    std::int64_t linea = 0;
+};
+// Cualquier otro error de lectura (un dato que no es un número, un recuento negativo, un nudo
+// que no existe, ...): el motivo y la línea (0 si no se sabe).
+struct ErrorDeLectura {
+    std::string motivo;
+    std::int64_t linea = 0;
+};
+// Fichero o recuento de nudos o barras que el programa no puede tener en memoria.
 struct DemasiadoGrande {};
+// El fichero no se puede leer (carpeta, sin permiso, error del disco).
+struct NoSeLee {
+    std::string motivo;
+};
+
+// Longitudes máximas de los textos guardados (en caracteres).
+constexpr std::size_t kMaxNombreSeccion = 8;
+constexpr std::size_t kMaxCaratula = 255;
+constexpr std::size_t kMaxUnidad = 8;
+
+// Los primeros n caracteres (no bytes) de un texto UTF-8.
+std::string recortar(std::string t, std::size_t n)
+{
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;
+        if (caracteres++ == n) {
+            t.resize(i);
+            break;
+        }
+    }
+    return t;
+}
+
+// La primera línea de un fichero de proyecto es una etiqueta corta de texto; bytes de control
+// o una línea larga son de otra clase de fichero.
+bool pareceEtiqueta(std::string_view etiqueta)
+{
+    if (etiqueta.size() > 64) return false;
+    return std::none_of(etiqueta.begin(), etiqueta.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
 
 class Lector {
 public:
@@ -118,6 +158,12 @@ public:
 
     // Líneas que quedan por leer.
     std::int64_t quedan() const { return totalLineas_ - leidas_; }
+    // Número de la última línea leída (1 la primera).
+    std::int64_t linea() const { return leidas_; }
+    // Qué se está leyendo, para el motivo de un error ("las coordenadas de los nudos").
+    void apartado(const char *que) { apartado_ = que; }
+    [[noreturn]] void fallo(const std::string &motivo) const { throw ErrorDeLectura{motivo, leidas_}; }
+    [[noreturn]] void faltan() const { throw FinPrematuro{totalLineas_}; }
 
     // Texto sin las comillas que lo encierran, en UTF-8.
     std::string texto() { return cp1252AUtf8(sinComillas(campo())); }
@@ -133,11 +179,13 @@ public:
         const std::size_t antes = c.size();
         if (!c.empty() && c.front() == '+') c.remove_prefix(1);
         if (c.empty() || c.front() == '+' || (c.size() < antes && c.front() == '-'))
-            throw ErrorDeLectura{};
+            fallo(std::string("dato que no es un número en ") + apartado_);
         double v = 0.0;
         const auto [fin, ec] = std::from_chars(c.data(), c.data() + c.size(), v);
-        if (ec != std::errc{} || fin != c.data() + c.size() || !std::isfinite(v))
-            throw ErrorDeLectura{};
+        if (ec == std::errc::result_out_of_range || (ec == std::errc{} && !std::isfinite(v)))
+            fallo(std::string("número fuera de rango o no finito en ") + apartado_);
+        if (ec != std::errc{} || fin != c.data() + c.size())
+            fallo(std::string("dato que no es un número en ") + apartado_);
         return v;
     }
 
@@ -146,7 +194,7 @@ public:
         const double v = numero();
         if (v != std::trunc(v) || v < std::numeric_limits<std::int32_t>::min() ||
             v > std::numeric_limits<std::int32_t>::max())
-            throw ErrorDeLectura{};
+            fallo(std::string("se esperaba un número entero en ") + apartado_);
         return static_cast<std::int32_t>(v);
     }
 
@@ -155,15 +203,15 @@ public:
     int recuento(std::int64_t lineasPorElemento, std::int64_t lineasFijas)
     {
         const std::int32_t n = entero();
-        if (n < 0) throw ErrorDeLectura{};
-        if (lineasPorElemento * n + lineasFijas > quedan()) throw FinPrematuro{};
+        if (n < 0) fallo(std::string("recuento negativo de ") + apartado_);
+        if (lineasPorElemento * n + lineasFijas > quedan()) faltan();
         return n;
     }
 
 private:
     std::string_view campo()
     {
-        if (posicion_ >= contenido_.size()) throw FinPrematuro{};
+        if (posicion_ >= contenido_.size()) faltan();
         std::size_t fin = contenido_.find('\n', posicion_);
         if (fin == std::string_view::npos) fin = contenido_.size();
         std::string_view linea = contenido_.substr(posicion_, fin - posicion_);
@@ -183,6 +231,7 @@ private:
     std::size_t posicion_ = 0;
     std::int64_t totalLineas_ = 0;
     std::int64_t leidas_ = 0;
+    const char *apartado_ = "la cabecera";
 };
 
 // Número con el que empiezan los cuatro últimos caracteres de la etiqueta; 0 si no empiezan
@@ -237,7 +286,9 @@ Etiqueta comprobarEtiqueta(std::string_view etiqueta)
 bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
 {
     // 1. Etiqueta
-    switch (comprobarEtiqueta(lee.textoCrudo())) {
+    const std::string_view etiqueta = lee.textoCrudo();
+    if (!pareceEtiqueta(etiqueta)) lee.fallo("no es un fichero de proyecto (la primera línea no es su etiqueta)");
+    switch (comprobarEtiqueta(etiqueta)) {
     case Etiqueta::Aceptada: break;
     case Etiqueta::Posterior:
         avisos.mensaje(std::string(kMsgVersionDistinta) + kMsgVersionNoCompatible, kTituloPrograma,
@@ -252,8 +303,9 @@ bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
     // 2. Unidades; los ficheros anteriores a las unidades traen factores nulos.
     m.factorFuerza = lee.numero();
     m.factorLongitud = lee.numero();
-    m.unidadFuerza = lee.texto();
-    m.unidadLongitud = lee.texto();
+    lee.apartado("las unidades");
+    m.unidadFuerza = recortar(lee.texto(), kMaxUnidad);
+    m.unidadLongitud = recortar(lee.texto(), kMaxUnidad);
     if (m.factorFuerza == 0.0 || m.factorLongitud == 0.0) {
         m.unidadFuerza = "kp";
         m.unidadLongitud = "cm";
@@ -263,30 +315,37 @@ bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
 
     // 3. Recuentos (comprobados contra las líneas que quedan antes de reservar nada), nudos y
     // coeficientes. Tras los recuentos quedan al menos 35·n + 36·b + 14 líneas.
+    lee.apartado("el número de nudos");
     const std::int32_t nNudos = lee.entero();
+    if (nNudos < 0) lee.fallo("el número de nudos es negativo");
+    lee.apartado("el número de barras");
     const std::int32_t nBarras = lee.entero();
-    if (nNudos < 0 || nBarras < 0) throw ErrorDeLectura{};
-    if (35 * std::int64_t{nNudos} + 36 * std::int64_t{nBarras} + 14 > lee.quedan())
-        throw FinPrematuro{};
-    if (nNudos > kMaxNudosFichero) throw DemasiadoGrande{};
+    if (nBarras < 0) lee.fallo("el número de barras es negativo");
+    if (35 * std::int64_t{nNudos} + 36 * std::int64_t{nBarras} + 14 > lee.quedan()) lee.faltan();
+    if (nNudos > kMaxNudosFichero || nBarras > kMaxBarrasFichero) throw DemasiadoGrande{};
     const int n = nNudos;
     const int b = nBarras;
     m.nNudos = n;
     m.nBarras = b;
     m.coordNudo.recrear(2, n);
     m.apoyoNudo.recrear(3, n);
+    lee.apartado("las coordenadas de los nudos");
     for (int i = 1; i <= n; ++i) {
         m.coordNudo(1, i) = lee.numero();
         m.coordNudo(2, i) = lee.numero();
     }
+    lee.apartado("los coeficientes de las hipótesis");
     m.coefHipotesis.recrear(kHipotesis);
     for (int h = 1; h <= kHipotesis; ++h) m.coefHipotesis(h) = lee.numero();
 
     // 4. Barras y sus cargas
+    const std::int64_t lineaBarras = lee.linea() + 1;
     if (b > 0) {
+        lee.apartado("la definición de las barras");
         m.defBarra.recrear(6, b);
         for (int j = 1; j <= b; ++j)
             for (int r = 1; r <= 6; ++r) m.defBarra(r, j) = lee.entero();
+        lee.apartado("las cargas de las barras");
         m.cargaBarraHip.recrear(kHipotesis, 3, b);
         for (int j = 1; j <= b; ++j)
             for (int c = 1; c <= 3; ++c)
@@ -296,16 +355,25 @@ bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
     }
 
     // 5. Cargas y apoyos de los nudos
+    lee.apartado("las cargas de los nudos");
     m.cargaNudoHip.recrear(kHipotesis, 3, n);
     for (int i = 1; i <= n; ++i)
         for (int c = 1; c <= 3; ++c)
             for (int h = 1; h <= kHipotesis; ++h) m.cargaNudoHip(h, c, i) = lee.numero();
-    for (int i = 1; i <= n; ++i)
-        for (int r = 1; r <= 3; ++r) m.apoyoNudo(r, i) = lee.entero();
+    lee.apartado("los apoyos");
+    for (int i = 1; i <= n; ++i) {
+        for (int r = 1; r <= 3; ++r) {
+            m.apoyoNudo(r, i) = lee.entero();
+            if (m.apoyoNudo(r, i) != 0 && m.apoyoNudo(r, i) != 1)
+                lee.fallo("el nudo " + std::to_string(i) + " tiene el código de apoyo " +
+                          std::to_string(m.apoyoNudo(r, i)) + " (solo valen 0 y 1)");
+        }
+    }
     m.gdlNudo.recrear(3, n);
     m.despNudo.recrear(3, n);
 
     // 6. Secciones: tras el recuento quedan al menos 21·s + 3 líneas.
+    lee.apartado("las secciones");
     const int s = lee.recuento(21, 3);
     m.nSecciones = s;
     if (s > 0) {
@@ -313,13 +381,14 @@ bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
         for (int t = 1; t <= s; ++t)
             for (int k = 1; k <= kPropiedadesSeccion; ++k) m.propSeccion(k, t) = lee.numero();
         m.nombreSeccion.recrear(s);
-        for (int t = 1; t <= s; ++t) m.nombreSeccion(t) = lee.texto();
+        for (int t = 1; t <= s; ++t) m.nombreSeccion(t) = recortar(lee.texto(), kMaxNombreSeccion);
     }
 
     // 7. Geometría de las barras
+    lee.apartado("la geometría de las barras");
     m.hayGeomBarra = lee.entero();
     if (m.hayGeomBarra > 0) {
-        if (5 * std::int64_t{b} + 2 > lee.quedan()) throw FinPrematuro{};
+        if (5 * std::int64_t{b} + 2 > lee.quedan()) lee.faltan();
         m.geomBarra.recrear(5, b);
         for (int j = 1; j <= b; ++j)
             for (int k = 1; k <= 5; ++k) m.geomBarra(k, j) = lee.numero();
@@ -328,34 +397,54 @@ bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
     }
 
     // 8. Carátula y marca final
-    m.textoCaratula = lee.texto();
+    m.textoCaratula = recortar(lee.texto(), kMaxCaratula);
     lee.textoCrudo();
 
     // Los números de nudo y de sección de las barras indexan otras matrices.
     for (int j = 1; j <= b; ++j) {
+        const std::string barra = "la barra " + std::to_string(j);
+        auto linea = [&](int r) { return lineaBarras + 6 * std::int64_t{j - 1} + (r - 1); };
         for (int r = 1; r <= 2; ++r)
-            if (m.defBarra(r, j) < 1 || m.defBarra(r, j) > n) throw ErrorDeLectura{};
+            if (m.defBarra(r, j) < 1 || m.defBarra(r, j) > n)
+                throw ErrorDeLectura{barra + " usa el nudo " + std::to_string(m.defBarra(r, j)) +
+                                         ", que no existe",
+                                     linea(r)};
+        if (m.defBarra(1, j) == m.defBarra(2, j))
+            throw ErrorDeLectura{barra + " empieza y acaba en el mismo nudo", linea(2)};
         for (int r : {3, 6})
-            if (m.defBarra(r, j) < 0 || m.defBarra(r, j) > s) throw ErrorDeLectura{};
+            if (m.defBarra(r, j) < 0 || m.defBarra(r, j) > s)
+                throw ErrorDeLectura{barra + " usa la sección " + std::to_string(m.defBarra(r, j)) +
+                                         ", que no existe",
+                                     linea(r)};
     }
     return true;
 }
 
-// Lee el fichero entero; nullopt si no es un fichero normal o no puede leerse.
-std::optional<std::string> leerContenido(const fs::path &ruta)
+// Lee el fichero entero; NoSeLee si no es un fichero normal o no puede leerse.
+std::string leerContenido(const fs::path &ruta)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(ruta, ec)) return std::nullopt;
+    if (!fs::is_regular_file(ruta, ec)) {
+        if (fs::is_directory(ruta, ec)) throw NoSeLee{"es una carpeta, no un fichero"};
+        throw NoSeLee{"no es un fichero normal"};
+    }
     const std::uintmax_t tamano = fs::file_size(ruta, ec);
-    if (ec) return std::nullopt;
+    if (ec) throw NoSeLee{"no se puede saber su tamaño"};
     if (tamano > kMaxBytesFichero) throw DemasiadoGrande{};
     std::ifstream f(ruta, std::ios::binary);
-    if (!f) return std::nullopt;
+    if (!f) throw NoSeLee{"no se puede abrir (falta permiso de lectura)"};
     std::string contenido(static_cast<std::size_t>(tamano), '\0');
     f.read(contenido.data(), static_cast<std::streamsize>(tamano));
-    if (f.bad()) return std::nullopt;
+    if (f.bad()) throw NoSeLee{"error del disco al leerlo"};
     contenido.resize(static_cast<std::size_t>(f.gcount()));
     return contenido;
+}
+
+std::string conLinea(const std::string &motivo, std::int64_t linea)
+{
+    std::string t = std::string(kMsgFicheroIncorrecto) + ": " + motivo;
+    if (linea > 0) t += " (línea " + std::to_string(linea) + ")";
+    return t;
 }
 
 std::string mensajeGuardado(ErrorGuardado e, const std::string &ruta)
@@ -494,9 +583,8 @@ bool cargarFichero(Modelo &m, const std::string &ruta, const std::string &carpet
         return fallo();
     }
     try {
-        const std::optional<std::string> contenido = leerContenido(fs::path(ruta));
-        if (!contenido) return fallo();
-        Lector lee(*contenido);
+        const std::string contenido = leerContenido(fs::path(ruta));
+        Lector lee(contenido);
         Modelo nuevo = m;
         if (!leerDatos(lee, nuevo, avisos)) return fallo();
         // 9. Tablas derivadas
@@ -504,17 +592,24 @@ bool cargarFichero(Modelo &m, const std::string &ruta, const std::string &carpet
         reconstruirIncidencia(nuevo);
         m = std::move(nuevo);
         return true;
-    } catch (const FinPrematuro &) {
-        avisos.mensaje(kMsgFicheroIncorrecto, kTituloAbrir, Icono::Aviso);
+    } catch (const FinPrematuro &e) {
+        avisos.mensaje(conLinea(e.linea == 0 ? "el fichero está vacío" : "el fichero termina antes de tiempo",
+                                e.linea),
+                       kTituloAbrir, Icono::Aviso);
         m.nNudos = 0;
         m.nBarras = 0;
         return fallo();
     } catch (const DemasiadoGrande &) {
         avisos.mensaje("El fichero indicado es demasiado grande para este programa (como mucho " +
-                           std::to_string(kMaxNudosFichero) + " nudos)",
+                           std::to_string(kMaxNudosFichero) + " nudos y " +
+                           std::to_string(kMaxBarrasFichero) + " barras)",
                        kTituloAbrir, Icono::Aviso);
         return fallo();
-    } catch (const ErrorDeLectura &) {
+    } catch (const ErrorDeLectura &e) {
+        avisos.mensaje(conLinea(e.motivo, e.linea), kTituloAbrir, Icono::Aviso);
+        return fallo();
+    } catch (const NoSeLee &e) {
+        avisos.mensaje("No se puede leer el fichero indicado: " + e.motivo, kTituloAbrir, Icono::Aviso);
         return fallo();
     } catch (const std::bad_alloc &) {
         avisos.mensaje("No hay memoria suficiente para leer el fichero indicado", kTituloAbrir,

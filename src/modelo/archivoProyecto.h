@@ -27,6 +27,8 @@ inline constexpr const char *kMsgVersionPuedeQueNo =
 
 // Número de nudos más alto que se acepta al leer (la matriz de adyacencia crece con su cuadrado).
 inline constexpr int kMaxNudosFichero = 5000;
+// Número de barras más alto que se acepta al leer (lo que la biblioteca puede guardar en memoria).
+inline constexpr int kMaxBarrasFichero = 20000;
 
 // Por qué no se pudo escribir un fichero de proyecto.
 enum class ErrorGuardado {
@@ -61,6 +63,9 @@ bool guardarProyectoEn(const Modelo &m, const std::string &ruta, Avisos &avisos)
 bool saveFile(const Modelo &m, Avisos &avisos);
 
 // Lee el fichero ruta en el modelo, con carpeta y nombre como rutaProyecto y nombreProyecto.
+// Todo fallo se avisa con su motivo ("Fichero incorrecto o manipulado: ..." y la línea cuando
+// se sabe); nudos de barra fuera de rango y códigos de apoyo distintos de 0 y 1 son fallos.
+// Descripciones de sección y carátula largas se recortan a 8 y 255 caracteres.
 // Lee sobre una copia y solo la adopta si la lectura termina bien; si falla, el modelo queda
 // como estaba salvo nombre y carpeta vacíos, hayResultados a 0 y, si el fichero termina antes
 // de tiempo, nNudos y nBarras a 0. Devuelve si la lectura tuvo éxito.

@@ -386,7 +386,11 @@ TEST(ArchivoProyecto, FicheroCortadoEnCualquierLinea)
         AvisosGrabados avisos;
         EXPECT_FALSE(cargarFichero(m, dir / "corto.kesto", dir.ruta().string(), "corto", avisos));
         ASSERT_EQ(avisos.registros.size(), 1u) << n;
-        EXPECT_EQ(avisos.registros[0].texto, "Fichero incorrecto o manipulado") << n;
+        EXPECT_EQ(avisos.registros[0].texto,
+                  n == 0 ? std::string("Fichero incorrecto o manipulado: el fichero está vacío")
+                         : "Fichero incorrecto o manipulado: el fichero termina antes de tiempo "
+                           "(línea " + std::to_string(n) + ")")
+            << n;
         EXPECT_EQ(avisos.registros[0].titulo, "ABRIR");
         EXPECT_EQ(avisos.registros[0].icono, Icono::Aviso);
         EXPECT_EQ(m.nNudos, 0);
@@ -398,29 +402,37 @@ TEST(ArchivoProyecto, FicheroCortadoEnCualquierLinea)
     }
 }
 
-// Errores de lectura sin mensaje: el modelo queda como estaba salvo nombre y carpeta.
-TEST(ArchivoProyecto, DatosNoValidosDejanElModeloIntacto)
+// Cada error de lectura tiene su motivo y su línea; el modelo queda como estaba salvo nombre y
+// carpeta.
+TEST(ArchivoProyecto, DatosNoValidosDicenPorQueYDejanElModeloIntacto)
 {
     struct Caso {
-        int linea;
+        int linea;  // índice de la línea cambiada (la primera es 0)
         const char *valor;
+        const char *motivo;
     };
     const Caso casos[] = {
-        {5, "-1"},        // nNudos negativo
-        {6, "-3"},        // nBarras negativo
-        {5, "dos"},       // no es un número
-        {7, "1,5"},       // coma decimal
-        {8, "12abc"},
-        {8, "nan"},
-        {8, "inf"},
-        {8, ""},
-        {5, "2.5"},       // recuento no entero
-        {21, "3"},        // nudo inicial fuera de rango
-        {22, "0"},        // nudo final fuera de rango
-        {23, "1"},        // sección inexistente
-        {26, "-1"},       // segunda sección negativa
-        {123, "-2"},      // nSecciones negativo
-        {5, "99999999999"},  // no cabe en 32 bits
+        {5, "-1", "el número de nudos es negativo"},
+        {6, "-3", "el número de barras es negativo"},
+        {5, "dos", "dato que no es un número en el número de nudos"},
+        {7, "1,5", "dato que no es un número en las coordenadas de los nudos"},
+        {8, "12abc", "dato que no es un número en las coordenadas de los nudos"},
+        {8, "nan", "número fuera de rango o no finito en las coordenadas de los nudos"},
+        {8, "inf", "número fuera de rango o no finito en las coordenadas de los nudos"},
+        {8, "1e999", "número fuera de rango o no finito en las coordenadas de los nudos"},
+        {8, "", "dato que no es un número en las coordenadas de los nudos"},
+        {5, "2.5", "se esperaba un número entero en el número de nudos"},
+        {21, "3", "la barra 1 usa el nudo 3, que no existe"},
+        {22, "0", "la barra 1 usa el nudo 0, que no existe"},
+        {22, "1", "la barra 1 empieza y acaba en el mismo nudo"},
+        {23, "1", "la barra 1 usa la sección 1, que no existe"},
+        {26, "-1", "la barra 1 usa la sección -1, que no existe"},
+        {30, "x", "dato que no es un número en las cargas de las barras"},
+        {60, "x", "dato que no es un número en las cargas de los nudos"},
+        {118, "2", "el nudo 1 tiene el código de apoyo 2 (solo valen 0 y 1)"},
+        {122, "-1", "el nudo 2 tiene el código de apoyo -1 (solo valen 0 y 1)"},
+        {123, "-2", "recuento negativo de las secciones"},
+        {5, "99999999999", "se esperaba un número entero en el número de nudos"},
     };
     CarpetaTemporal dir;
     for (const Caso &c : casos) {
@@ -431,11 +443,35 @@ TEST(ArchivoProyecto, DatosNoValidosDejanElModeloIntacto)
         AvisosGrabados avisos;
         EXPECT_FALSE(cargarFichero(m, dir / "malo.kesto", dir.ruta().string(), "malo", avisos))
             << c.linea << " " << c.valor;
-        EXPECT_TRUE(avisos.registros.empty()) << c.linea << " " << c.valor;
+        ASSERT_EQ(avisos.registros.size(), 1u) << c.linea << " " << c.valor;
+        EXPECT_EQ(avisos.registros[0].texto, std::string("Fichero incorrecto o manipulado: ") +
+                                                 c.motivo + " (línea " +
+                                                 std::to_string(c.linea + 1) + ")");
+        EXPECT_EQ(avisos.registros[0].titulo, "ABRIR");
+        EXPECT_EQ(avisos.registros[0].icono, Icono::Aviso);
         esperarIgualPersistente(m, modeloPrevio());
         EXPECT_EQ(m.nombreProyecto, "");
         EXPECT_EQ(m.rutaProyecto, "");
     }
+}
+
+// Textos guardados más largos de lo que un usuario puede escribir se recortan al leer: la
+// descripción de una sección a 8 caracteres, la carátula a 255.
+TEST(ArchivoProyecto, TextosDemasiadoLargosSeRecortan)
+{
+    CarpetaTemporal dir;
+    Modelo m = modeloDosNudos();
+    m.nSecciones = 1;
+    m.propSeccion.recrear(kPropiedadesSeccion, 1);
+    m.nombreSeccion.recrear(1);
+    m.nombreSeccion(1) = "ñandú" + std::string(1 << 20, 'x');
+    m.textoCaratula = std::string(300, 'c') + "ó";
+    ASSERT_EQ(escribirFicheroProyecto(m, dir / "largo.kesto"), ErrorGuardado::Ninguno);
+    Modelo leido = modeloPrevio();
+    AvisosGrabados avisos;
+    ASSERT_TRUE(cargarFichero(leido, dir / "largo.kesto", dir.ruta().string(), "largo", avisos));
+    EXPECT_EQ(leido.nombreSeccion(1), "ñandúxxx");
+    EXPECT_EQ(leido.textoCaratula, std::string(255, 'c'));
 }
 
 TEST(ArchivoProyecto, RecuentosEnormes)
@@ -451,7 +487,9 @@ TEST(ArchivoProyecto, RecuentosEnormes)
             AvisosGrabados avisos;
             EXPECT_FALSE(cargarFichero(m, dir / "enorme.kesto", dir.ruta().string(), "enorme", avisos));
             ASSERT_EQ(avisos.registros.size(), 1u);
-            EXPECT_EQ(avisos.registros[0].texto, "Fichero incorrecto o manipulado");
+            EXPECT_EQ(avisos.registros[0].texto.rfind(
+                          "Fichero incorrecto o manipulado: el fichero termina antes de tiempo", 0),
+                      0u);
             EXPECT_EQ(m.nNudos, 0);
             EXPECT_EQ(m.nBarras, 0);
             esperarRecuentosCaben(m);
@@ -464,7 +502,9 @@ TEST(ArchivoProyecto, RecuentosEnormes)
     Modelo m = modeloPrevio();
     AvisosGrabados avisos;
     EXPECT_FALSE(cargarFichero(m, dir / "enorme.kesto", dir.ruta().string(), "enorme", avisos));
-    EXPECT_EQ(avisos.textos(), std::vector<std::string>{"Fichero incorrecto o manipulado"});
+    EXPECT_EQ(avisos.textos(), std::vector<std::string>{
+                                   "Fichero incorrecto o manipulado: el fichero termina antes "
+                                   "de tiempo (línea 127)"});
 }
 
 // Un fichero completo con más nudos de los admitidos se rechaza con un aviso, sin reservar.
@@ -498,6 +538,13 @@ TEST(ArchivoProyecto, BytesAlAzarNuncaRompen)
         Modelo m = modeloPrevio();
         AvisosGrabados avisos;
         EXPECT_FALSE(cargarFichero(m, dir / "azar.kesto", dir.ruta().string(), "azar", avisos));
+        // Siempre un motivo, y nunca el aviso de versión para bytes que no son una etiqueta.
+        ASSERT_FALSE(avisos.registros.empty()) << prueba;
+        EXPECT_EQ(avisos.registros.back().texto.rfind("Fichero incorrecto o manipulado: ", 0), 0u)
+            << avisos.registros.back().texto;
+        if (prueba % 2 == 0) {
+            EXPECT_EQ(avisos.registros.size(), 1u) << avisos.registros[0].texto;
+        }
         EXPECT_EQ(m.nombreProyecto, "");
         esperarRecuentosCaben(m);
         EXPECT_EQ(m.coordNudo, modeloPrevio().coordNudo);
@@ -506,6 +553,8 @@ TEST(ArchivoProyecto, BytesAlAzarNuncaRompen)
     Modelo m = modeloPrevio();
     AvisosGrabados avisos;
     EXPECT_FALSE(cargarFichero(m, dir.ruta().string(), dir.ruta().string(), "x", avisos));
+    EXPECT_EQ(avisos.textos(), std::vector<std::string>{
+                                   "No se puede leer el fichero indicado: es una carpeta, no un fichero"});
     esperarIgualPersistente(m, modeloPrevio());
 }
 
