@@ -1,7 +1,10 @@
 // catalogo.cpp — lectura acotada del catálogo de perfiles.
 #include "secciones/catalogo.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <system_error>
@@ -14,27 +17,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Lee una línea sin su fin (LF o CR LF); guarda como mucho kLongitudMaximaLinea caracteres y
-// descarta el resto. Falso al final del fichero.
-bool siguienteLinea(std::istream &entrada, std::string &linea)
-{
-    linea.clear();
-    std::streambuf *buf = entrada.rdbuf();
-    if (buf == nullptr) return false;
-    using Rasgos = std::char_traits<char>;
-    auto c = buf->sbumpc();
-    if (Rasgos::eq_int_type(c, Rasgos::eof())) return false;
-    bool cortada = false;
-    while (!Rasgos::eq_int_type(c, Rasgos::eof()) && Rasgos::to_char_type(c) != '\n') {
-        if (linea.size() < kLongitudMaximaLinea)
-            linea.push_back(Rasgos::to_char_type(c));
-        else
-            cortada = true;
-        c = buf->sbumpc();
+// Lector de líneas por bloques: cada línea sin su fin (LF o CR LF), con como mucho
+// kLongitudMaximaLinea caracteres; el resto de una línea más larga se salta sin guardarlo.
+class LectorLineas {
+public:
+    explicit LectorLineas(std::istream &entrada) : entrada_(entrada) {}
+
+    // Falso al final del fichero.
+    bool siguiente(std::string &linea)
+    {
+        linea.clear();
+        bool leido = false;
+        bool cortada = false;
+        for (;;) {
+            if (pos_ == fin_ && !rellenar()) break;
+            leido = true;
+            const char *inicio = bloque_.data() + pos_;
+            const auto *salto =
+                static_cast<const char *>(std::memchr(inicio, '\n', fin_ - pos_));
+            const std::size_t n = salto ? static_cast<std::size_t>(salto - inicio) : fin_ - pos_;
+            const std::size_t cabe = std::min(n, kLongitudMaximaLinea - linea.size());
+            linea.append(inicio, cabe);
+            if (cabe < n) cortada = true;
+            pos_ += n;
+            if (salto) {
+                ++pos_;
+                break;
+            }
+        }
+        if (!cortada && !linea.empty() && linea.back() == '\r') linea.pop_back();
+        return leido;
     }
-    if (!cortada && !linea.empty() && linea.back() == '\r') linea.pop_back();
-    return true;
-}
+
+private:
+    bool rellenar()
+    {
+        entrada_.read(bloque_.data(), static_cast<std::streamsize>(bloque_.size()));
+        fin_ = static_cast<std::size_t>(entrada_.gcount());
+        pos_ = 0;
+        return fin_ > 0;
+    }
+
+    std::istream &entrada_;
+    std::array<char, 1 << 16> bloque_{};
+    std::size_t pos_ = 0;
+    std::size_t fin_ = 0;
+};
 
 std::string campo0(std::string_view linea)
 {
@@ -52,10 +80,10 @@ std::size_t recuento(std::string_view campo)
 }
 
 // Sitúa la lectura tras la cabecera de la familia y devuelve su número de perfiles.
-std::optional<std::size_t> buscarFamilia(std::istream &entrada, const std::string &familia)
+std::optional<std::size_t> buscarFamilia(LectorLineas &lector, const std::string &familia)
 {
     std::string linea;
-    while (siguienteLinea(entrada, linea)) {
+    while (lector.siguiente(linea)) {
         const auto campos = partirLinea(linea, ' ');
         if (cp1252AUtf8(campos[0]) == familia)
             return campos.size() > 1 ? recuento(campos[1]) : 0;
@@ -146,7 +174,9 @@ std::vector<std::string> leerFamilias(const fs::path &catalogo)
     std::vector<std::string> familias;
     std::ifstream entrada;
     std::string linea;
-    if (!abrir(entrada, catalogo) || !siguienteLinea(entrada, linea)) return familias;
+    if (!abrir(entrada, catalogo)) return familias;
+    LectorLineas lector(entrada);
+    if (!lector.siguiente(linea)) return familias;
     const auto campos = partirLinea(linea, ' ');
     const std::size_t f = recuento(campos[0]);
     for (std::size_t k = 1; k <= f && k < campos.size(); ++k)
@@ -159,10 +189,11 @@ std::vector<std::string> leerPerfiles(const fs::path &catalogo, const std::strin
     std::vector<std::string> perfiles;
     std::ifstream entrada;
     if (!abrir(entrada, catalogo)) return perfiles;
-    const auto p = buscarFamilia(entrada, familia);
+    LectorLineas lector(entrada);
+    const auto p = buscarFamilia(lector, familia);
     if (!p) return perfiles;
     std::string linea;
-    for (std::size_t k = 0; k < *p && siguienteLinea(entrada, linea); ++k)
+    for (std::size_t k = 0; k < *p && lector.siguiente(linea); ++k)
         perfiles.push_back(campo0(linea));
     return perfiles;
 }
@@ -173,10 +204,11 @@ std::optional<std::vector<std::string>> buscarPerfil(const fs::path &catalogo,
 {
     std::ifstream entrada;
     if (!abrir(entrada, catalogo)) return std::nullopt;
-    const auto p = buscarFamilia(entrada, familia);
+    LectorLineas lector(entrada);
+    const auto p = buscarFamilia(lector, familia);
     if (!p) return std::nullopt;
     std::string linea;
-    for (std::size_t k = 0; k < *p && siguienteLinea(entrada, linea); ++k) {
+    for (std::size_t k = 0; k < *p && lector.siguiente(linea); ++k) {
         auto campos = partirLinea(linea, ' ');
         if (cp1252AUtf8(campos[0]) != perfil) continue;
         if (campos.size() < static_cast<std::size_t>(kCamposPerfil)) campos.resize(kCamposPerfil);

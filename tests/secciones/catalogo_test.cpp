@@ -100,6 +100,21 @@ TEST(Catalogo, LeeFamiliasPerfilesYCamposConFinDeLineaCRLFoLF)
     }
 }
 
+TEST(Catalogo, FinDeLineaCRLFPartidoEntreDosBloquesDeLectura)
+{
+    // El CR de "A1" cae en el último byte del primer bloque de 64 KiB y el LF en el segundo.
+    DirectorioTemporal d;
+    const fs::path ruta = d.ruta() / kNombreCatalogo;
+    std::string texto = "1 AA\r\nzzz\r\n";
+    for (int k = 0; k < 16379; ++k) texto += "zz\r\n";
+    texto += "AA 1\r\n";
+    ASSERT_EQ(texto.size() + 2, 65535u);
+    texto += "A1\r\n";
+    escribir(ruta, texto);
+    EXPECT_EQ(leerPerfiles(ruta, "AA"), (V{"A1"}));
+    EXPECT_TRUE(buscarPerfil(ruta, "AA", "A1"));
+}
+
 TEST(Catalogo, FicherosHostilesSeLeenHastaDondeSePuede)
 {
     DirectorioTemporal d;
