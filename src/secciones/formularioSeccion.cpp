@@ -401,13 +401,16 @@ void FormularioSeccion::abrir(const Modelo &m, int seccionActiva)
 
 void FormularioSeccion::cargarSeccion(const Modelo &m, int n)
 {
-    if (n < 1 || n > m.nSecciones) return;
+    if (n < 1 || n > m.nSecciones || n > m.propSeccion.elementos() ||
+        n > m.nombreSeccion.tamano())
+        return;
     const auto p = [&](int k) { return m.propSeccion(k, n); };
     planoFlexion_ = p(18) != 0;
     ponerTexto(Caja::ModElas, formato(p(1) * kKnPorKp, "####.00"));
     ponerTexto(Caja::LimEla, formato(p(3) * kKnPorKp, "####.00"));
     ponerTexto(Caja::Alfa, texto(p(2)));
-    const int clase = static_cast<int>(p(17));
+    // El código se compara como número: un fichero puede traer cualquier valor.
+    const double clase = p(17);
     if (clase == 1) {
         marcarTipo(TipoSeccion::Rectangular, true);
         ponerTexto(Caja::Altura, texto(p(11)));

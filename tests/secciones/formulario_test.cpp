@@ -507,6 +507,21 @@ TEST(Ventana, AperturaNuevaYCopia)
     EXPECT_TRUE(b.f.descripcion().empty());
 }
 
+TEST(Ventana, CodigoDeTipoFueraDeLoPrevistoSeMuestraSinCasilla)
+{
+    // Un proyecto puede traer cualquier número en la entrada 17.
+    for (double codigo : {std::nan(""), 1e300, -7.0, 2.5}) {
+        Banco b;
+        b.vigaArmada();
+        ASSERT_TRUE(b.guardar());
+        b.m.propSeccion(17, 1) = codigo;
+        FormularioSeccion f(b.avisos, false, {kDatos});
+        f.abrir(b.m, 1);
+        for (int k = 0; k < 4; ++k) EXPECT_FALSE(f.tipo(static_cast<TipoSeccion>(k)));
+        EXPECT_EQ(f.caja(Caja::MomIner).texto, "43946.92");
+    }
+}
+
 TEST(Ventana, AceptarCierraAunqueLaComprobacionFalle)
 {
     Banco b;
