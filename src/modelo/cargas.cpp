@@ -166,6 +166,20 @@ bool asignarCargasAlNudo(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNu
     return cambio;
 }
 
+bool comprobarSeleccionNudos(int nNudosSel, Avisos &avisos)
+{
+    if (nNudosSel > 0) return true;
+    avisos.mensaje("No hay nudos seleccionados");
+    return false;
+}
+
+bool comprobarSeleccionBarras(int nBarrasSel, Avisos &avisos)
+{
+    if (nBarrasSel > 0) return true;
+    avisos.mensaje("No hay barras seleccionadas");
+    return false;
+}
+
 // --- Cargas de barra ---
 
 std::optional<CargaBarraActiva> cargaBarraDeCajas(const CajasCargaBarra &cajas, const Modelo &m,

@@ -48,6 +48,11 @@ std::string tituloPreguntaCargaNudo(const Modelo &m);
 bool asignarCargasAlNudo(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNudosSel,
                          const CargaNudoActiva &c, Avisos &avisos);
 
+// "Asignar" de las ventanas de cargas: sin selección avisa "No hay nudos seleccionados" o
+// "No hay barras seleccionadas" y devuelve false.
+bool comprobarSeleccionNudos(int nNudosSel, Avisos &avisos);
+bool comprobarSeleccionBarras(int nBarrasSel, Avisos &avisos);
+
 // --- Cargas de barra ---
 
 // Textos de las seis cajas en unidades del usuario, casilla de peso propio e hipótesis.

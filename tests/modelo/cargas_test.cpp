@@ -158,6 +158,15 @@ TEST(CargaNudo, ComprobacionesEnOrden)
     AvisosGrabados avisos;
     EXPECT_FALSE(asignarCargasAlNudo(m, seleccion(4, {}), 0, CargaNudoActiva{1, 1, 1, 1}, avisos));
     EXPECT_EQ(avisos.textos(), std::vector<std::string>{"No hay nudos seleccionadas"});
+
+    // "Asignar" de las ventanas, antes de leer las cajas.
+    AvisosGrabados ventana;
+    EXPECT_TRUE(comprobarSeleccionNudos(1, ventana));
+    EXPECT_TRUE(comprobarSeleccionBarras(2, ventana));
+    EXPECT_FALSE(comprobarSeleccionNudos(0, ventana));
+    EXPECT_FALSE(comprobarSeleccionBarras(0, ventana));
+    EXPECT_EQ(ventana.textos(), (std::vector<std::string>{"No hay nudos seleccionados",
+                                                          "No hay barras seleccionadas"}));
 }
 
 TEST(CargaBarra, KnYMetrosConTextoDeConfirmacion)
