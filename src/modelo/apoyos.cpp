@@ -5,13 +5,6 @@
 
 namespace kesto {
 
-namespace {
-bool seleccionado(const Vector<std::int32_t> &sel, int i)
-{
-    return i <= sel.tamano() && sel(i) == 1;
-}
-} // namespace
-
 CodigosUnion codigosDeUnion(OpcionUnion opcion)
 {
     switch (opcion) {
@@ -34,11 +27,10 @@ std::optional<OpcionUnion> opcionDeCodigos(int inicio, int fin)
     return std::nullopt;
 }
 
-std::optional<OpcionUnion> opcionPreseleccionada(const Modelo &m,
-                                                 const Vector<std::int32_t> &barraSel)
+std::optional<OpcionUnion> opcionPreseleccionada(const Modelo &m, const Seleccion &sel)
 {
     for (int b = 1; b <= m.nBarras; ++b)
-        if (seleccionado(barraSel, b)) return opcionDeCodigos(m.defBarra(4, b), m.defBarra(5, b));
+        if (sel.barra(b)) return opcionDeCodigos(m.defBarra(4, b), m.defBarra(5, b));
     return std::nullopt;
 }
 
@@ -61,15 +53,15 @@ bool sustentacionValida(bool gX, bool gY, bool gZ)
     return !gZ || gX || gY;
 }
 
-bool asignarSustentacion(Modelo &m, const Vector<std::int32_t> &nudoSel, bool gX, bool gY,
-                         bool gZ, Avisos &avisos)
+bool asignarSustentacion(Modelo &m, const Seleccion &sel, bool gX, bool gY, bool gZ,
+                         Avisos &avisos)
 {
     if (!sustentacionValida(gX, gY, gZ)) {
         avisos.mensaje("Sustentación no válida", "Sustentaciones", Icono::Aviso);
         return false;
     }
     for (int n = 1; n <= m.nNudos; ++n) {
-        if (!seleccionado(nudoSel, n)) continue;
+        if (!sel.nudo(n)) continue;
         m.apoyoNudo(1, n) = gX ? 1 : 0;
         m.apoyoNudo(2, n) = gY ? 1 : 0;
         m.apoyoNudo(3, n) = gZ ? 1 : 0;
@@ -77,14 +69,13 @@ bool asignarSustentacion(Modelo &m, const Vector<std::int32_t> &nudoSel, bool gX
     return true;
 }
 
-int asignarUniones(Modelo &m, const Vector<std::int32_t> &barraSel,
-                   std::optional<OpcionUnion> opcion)
+int asignarUniones(Modelo &m, const Seleccion &sel, std::optional<OpcionUnion> opcion)
 {
     if (!opcion) return 0;
     const CodigosUnion c = codigosDeUnion(*opcion);
     int cambiadas = 0;
     for (int b = 1; b <= m.nBarras; ++b) {
-        if (!seleccionado(barraSel, b)) continue;
+        if (!sel.barra(b)) continue;
         m.defBarra(4, b) = c.inicio;
         m.defBarra(5, b) = c.fin;
         ++cambiadas;

@@ -1,11 +1,10 @@
 // apoyos.h — sustentación de los nudos y uniones (rótulas, cables) de los extremos de barra.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
-#include "modelo/matriz.h"
 #include "modelo/modelo.h"
+#include "modelo/seleccion.h"
 
 namespace kesto {
 
@@ -25,8 +24,7 @@ std::optional<OpcionUnion> opcionDeCodigos(int inicio, int fin);
 
 // Opción que la ventana de uniones marca al abrirse: la de la barra seleccionada de menor
 // número; nada si no hay barra seleccionada o si sus códigos no son los de ninguna opción.
-std::optional<OpcionUnion> opcionPreseleccionada(const Modelo &m,
-                                                 const Vector<std::int32_t> &barraSel);
+std::optional<OpcionUnion> opcionPreseleccionada(const Modelo &m, const Seleccion &sel);
 
 // "Definir sustentación": sin nudos seleccionados avisa y devuelve false.
 bool puedeDefinirSustentacion(int nNudosSel, Avisos &avisos);
@@ -38,12 +36,11 @@ bool sustentacionValida(bool gX, bool gY, bool gZ);
 
 // "O.K." de la ventana de sustentación: cada nudo seleccionado recibe (gX, gY, gZ), también
 // para liberar. Una sustentación no válida se avisa y no cambia nada. Devuelve si se aplicó.
-bool asignarSustentacion(Modelo &m, const Vector<std::int32_t> &nudoSel, bool gX, bool gY,
-                         bool gZ, Avisos &avisos);
+bool asignarSustentacion(Modelo &m, const Seleccion &sel, bool gX, bool gY, bool gZ,
+                         Avisos &avisos);
 
 // "OK" de la ventana de uniones: cada barra seleccionada en ese momento recibe los códigos de
 // la opción; sin opción no cambia nada. Devuelve el número de barras cambiadas.
-int asignarUniones(Modelo &m, const Vector<std::int32_t> &barraSel,
-                   std::optional<OpcionUnion> opcion);
+int asignarUniones(Modelo &m, const Seleccion &sel, std::optional<OpcionUnion> opcion);
 
 } // namespace kesto

@@ -11,11 +11,6 @@ namespace kesto {
 
 namespace {
 
-bool seleccionado(const Vector<std::int32_t> &sel, int i)
-{
-    return i <= sel.tamano() && sel(i) == 1;
-}
-
 bool hipotesisValida(int h) { return h >= 1 && h <= kHipotesis; }
 
 // Las matrices de cargas pueden venir sin crear en un modelo recién hecho.
@@ -139,14 +134,14 @@ std::string preguntaCargaNudo(const CargaNudoActiva &c, const Modelo &m)
            "Hipótesis = " + std::to_string(c.hipotesis);
 }
 
-bool asignarCargasAlNudo(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNudosSel,
-                         const CargaNudoActiva &c, Avisos &avisos)
+bool asignarCargasAlNudo(Modelo &m, const Seleccion &sel, const CargaNudoActiva &c,
+                         Avisos &avisos)
 {
     if (c.hipotesis == 0) {
         avisos.mensaje("No hay cargas activas", "Cargas en nudo", Icono::Aviso);
         return false;
     }
-    if (nNudosSel == 0) {
+    if (sel.nNudosSel == 0) {
         avisos.mensaje("No hay nudos seleccionadas", "Cargas en nudo", Icono::Aviso);
         return false;
     }
@@ -157,7 +152,7 @@ bool asignarCargasAlNudo(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNu
     asegurarCargasNudo(m);
     bool cambio = false;
     for (int n = 1; n <= m.nNudos; ++n) {
-        if (!seleccionado(nudoSel, n)) continue;
+        if (!sel.nudo(n)) continue;
         m.cargaNudoHip(c.hipotesis, 1, n) = c.fx;
         m.cargaNudoHip(c.hipotesis, 2, n) = c.fy;
         m.cargaNudoHip(c.hipotesis, 3, n) = c.momento;
@@ -262,7 +257,7 @@ std::optional<double> pesoPorLongitud(const Modelo &m, int b)
     return (*p3 + *p6) / 2.0;
 }
 
-ResultadoAsignacion asignarCargasaLaBarra(Modelo &m, const Vector<std::int32_t> &barraSel,
+ResultadoAsignacion asignarCargasaLaBarra(Modelo &m, const Seleccion &sel,
                                           const CargaBarraActiva &c, Avisos &avisos)
 {
     ResultadoAsignacion r;
@@ -276,7 +271,7 @@ ResultadoAsignacion asignarCargasaLaBarra(Modelo &m, const Vector<std::int32_t> 
                                c.qxProyectada != 0.0 || c.qyProyectada != 0.0;
     r.fin = FinAsignacion::Completa;
     for (int b = 1; b <= m.nBarras; ++b) {
-        if (!seleccionado(barraSel, b)) continue;
+        if (!sel.barra(b)) continue;
         const bool cable = m.defBarra(4, b) == 2;
         if (cable && cargasNoCable) {
             avisos.mensaje("No se pueden introducir cargas Qx, Qy o peso propio en CABLES");
@@ -331,30 +326,29 @@ bool puedeDefinirCargasBarra(const Modelo &m, Avisos &avisos)
     return false;
 }
 
-bool ordenAsignarCargasNudo(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNudosSel,
-                            const CargaNudoActiva &c, Avisos &avisos)
+bool ordenAsignarCargasNudo(Modelo &m, const Seleccion &sel, const CargaNudoActiva &c,
+                            Avisos &avisos)
 {
     if (m.nNudos == 0) {
         avisos.mensaje("No hay nudos en la estructura", "Cargas en nudo", Icono::Aviso);
         return false;
     }
-    if (nNudosSel == 0) {
+    if (sel.nNudosSel == 0) {
         avisos.mensaje("No hay nudos seleccionados", "Cargas en nudo", Icono::Aviso);
         return false;
     }
-    return asignarCargasAlNudo(m, nudoSel, nNudosSel, c, avisos);
+    return asignarCargasAlNudo(m, sel, c, avisos);
 }
 
-ResultadoAsignacion ordenAsignarCargasBarra(Modelo &m, const Vector<std::int32_t> &barraSel,
-                                            int nBarrasSel, const CargaBarraActiva &c,
-                                            Avisos &avisos)
+ResultadoAsignacion ordenAsignarCargasBarra(Modelo &m, const Seleccion &sel,
+                                            const CargaBarraActiva &c, Avisos &avisos)
 {
     const char *titulo = "Cargas en barra";
     if (m.nBarras == 0) {
         avisos.mensaje("No hay barras en la estructura", titulo, Icono::Aviso);
         return {};
     }
-    if (nBarrasSel == 0) {
+    if (sel.nBarrasSel == 0) {
         avisos.mensaje("No hay barras seleccionadas", titulo, Icono::Aviso);
         return {};
     }
@@ -362,17 +356,16 @@ ResultadoAsignacion ordenAsignarCargasBarra(Modelo &m, const Vector<std::int32_t
         avisos.mensaje("No hay cargas activas", titulo, Icono::Aviso);
         return {};
     }
-    return asignarCargasaLaBarra(m, barraSel, c, avisos);
+    return asignarCargasaLaBarra(m, sel, c, avisos);
 }
 
-bool eliminarCargasNudos(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNudosSel,
-                         Avisos &avisos)
+bool eliminarCargasNudos(Modelo &m, const Seleccion &sel, Avisos &avisos)
 {
     if (m.nNudos == 0) {
         avisos.mensaje("No hay nudos en la estructura", "Eliminar cargas en nudo", Icono::Aviso);
         return false;
     }
-    if (nNudosSel == 0) {
+    if (sel.nNudosSel == 0) {
         avisos.mensaje("No hay nudos seleccionados", "Eliminar cargas en nudo", Icono::Aviso);
         return false;
     }
@@ -383,7 +376,7 @@ bool eliminarCargasNudos(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNu
     asegurarCargasNudo(m);
     bool cambio = false;
     for (int n = 1; n <= m.nNudos; ++n) {
-        if (!seleccionado(nudoSel, n)) continue;
+        if (!sel.nudo(n)) continue;
         for (int h = 1; h <= kHipotesis; ++h)
             for (int k = 1; k <= 3; ++k) m.cargaNudoHip(h, k, n) = 0.0;
         cambio = true;
@@ -391,15 +384,14 @@ bool eliminarCargasNudos(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNu
     return cambio;
 }
 
-bool eliminarCargasBarras(Modelo &m, const Vector<std::int32_t> &barraSel, int nBarrasSel,
-                          Avisos &avisos)
+bool eliminarCargasBarras(Modelo &m, const Seleccion &sel, Avisos &avisos)
 {
     if (m.nBarras == 0) {
         avisos.mensaje("No hay barras en la estructura", "Eliminar cargas en barra",
                        Icono::Aviso);
         return false;
     }
-    if (nBarrasSel == 0) {
+    if (sel.nBarrasSel == 0) {
         avisos.mensaje("No hay barras seleccionadas", "Selección", Icono::Aviso);
         return false;
     }
@@ -410,7 +402,7 @@ bool eliminarCargasBarras(Modelo &m, const Vector<std::int32_t> &barraSel, int n
     asegurarCargasBarra(m);
     bool cambio = false;
     for (int b = 1; b <= m.nBarras; ++b) {
-        if (!seleccionado(barraSel, b)) continue;
+        if (!sel.barra(b)) continue;
         for (int h = 1; h <= kHipotesis; ++h)
             for (int k = 1; k <= 3; ++k) m.cargaBarraHip(h, k, b) = 0.0;
         cambio = true;
@@ -464,7 +456,8 @@ std::array<double, kHipotesis> leerCoeficientes(const std::array<std::string, kH
 void fijarCoeficientes(Modelo &m, const std::array<double, kHipotesis> &coef)
 {
     if (m.coefHipotesis.tamano() < kHipotesis) m.coefHipotesis.redimensionar(kHipotesis);
-    for (int h = 1; h <= kHipotesis; ++h) m.coefHipotesis(h) = coef[static_cast<std::size_t>(h - 1)];
+    for (int h = 1; h <= kHipotesis; ++h)
+        m.coefHipotesis(h) = coef[static_cast<std::size_t>(h - 1)];
 }
 
 } // namespace kesto

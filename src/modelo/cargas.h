@@ -4,13 +4,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "modelo/matriz.h"
+#include "modelo/cargasActivas.h"
 #include "modelo/modelo.h"
+#include "modelo/seleccion.h"
 
 namespace kesto {
 
@@ -45,8 +45,8 @@ std::string tituloPreguntaCargaNudo(const Modelo &m);
 
 // asignarCargasAlNudo: pide confirmación y, con Sí, cada nudo seleccionado recibe las tres
 // componentes de la hipótesis activa. Devuelve si cambió el modelo.
-bool asignarCargasAlNudo(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNudosSel,
-                         const CargaNudoActiva &c, Avisos &avisos);
+bool asignarCargasAlNudo(Modelo &m, const Seleccion &sel, const CargaNudoActiva &c,
+                         Avisos &avisos);
 
 // "Asignar" de las ventanas de cargas: sin selección avisa "No hay nudos seleccionados" o
 // "No hay barras seleccionadas" y devuelve false.
@@ -91,7 +91,7 @@ struct ResultadoAsignacion {
 
 // asignarCargasaLaBarra: pide confirmación y, con Sí, recorre las barras seleccionadas en
 // orden creciente sustituyendo las tres componentes de la hipótesis activa.
-ResultadoAsignacion asignarCargasaLaBarra(Modelo &m, const Vector<std::int32_t> &barraSel,
+ResultadoAsignacion asignarCargasaLaBarra(Modelo &m, const Seleccion &sel,
                                           const CargaBarraActiva &c, Avisos &avisos);
 
 // --- Órdenes del menú "Cargas" ---
@@ -101,18 +101,15 @@ bool puedeDefinirCargasNudo(const Modelo &m, Avisos &avisos);
 bool puedeDefinirCargasBarra(const Modelo &m, Avisos &avisos);
 
 // "Asignar cargas ..." > "En nudo" / "En barra": comprobaciones en orden y asignación.
-bool ordenAsignarCargasNudo(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNudosSel,
-                            const CargaNudoActiva &c, Avisos &avisos);
-ResultadoAsignacion ordenAsignarCargasBarra(Modelo &m, const Vector<std::int32_t> &barraSel,
-                                            int nBarrasSel, const CargaBarraActiva &c,
-                                            Avisos &avisos);
+bool ordenAsignarCargasNudo(Modelo &m, const Seleccion &sel, const CargaNudoActiva &c,
+                            Avisos &avisos);
+ResultadoAsignacion ordenAsignarCargasBarra(Modelo &m, const Seleccion &sel,
+                                            const CargaBarraActiva &c, Avisos &avisos);
 
 // "Eliminar cargas..." > "En nudo" / "En barra": comprobaciones, pregunta y, con Sí, las diez
 // hipótesis de cada elemento seleccionado a cero. Devuelve si cambió el modelo.
-bool eliminarCargasNudos(Modelo &m, const Vector<std::int32_t> &nudoSel, int nNudosSel,
-                         Avisos &avisos);
-bool eliminarCargasBarras(Modelo &m, const Vector<std::int32_t> &barraSel, int nBarrasSel,
-                          Avisos &avisos);
+bool eliminarCargasNudos(Modelo &m, const Seleccion &sel, Avisos &avisos);
+bool eliminarCargasBarras(Modelo &m, const Seleccion &sel, Avisos &avisos);
 
 // --- Combinación ---
 

@@ -8,7 +8,7 @@ using namespace kesto;
 
 namespace {
 // Cuatro nudos en fila, tres barras; el nudo 1 empotrado y la barra 2 con una rótula.
-Modelo fila()
+Modelo enFila()
 {
     Modelo m;
     m.nNudos = 4;
@@ -30,10 +30,13 @@ Modelo fila()
     return m;
 }
 
-Vector<std::int32_t> seleccion(int n, std::initializer_list<int> marcados)
+Seleccion seleccion(int n, std::initializer_list<int> marcados, int recuento = -1)
 {
-    Vector<std::int32_t> s(n);
-    for (int i : marcados) s(i) = 1;
+    Seleccion s;
+    s.nudoSel.recrear(n);
+    s.barraSel.recrear(n);
+    for (int i : marcados) s.nudoSel(i) = s.barraSel(i) = 1;
+    s.nNudosSel = s.nBarrasSel = recuento >= 0 ? recuento : static_cast<int>(marcados.size());
     return s;
 }
 } // namespace
@@ -52,7 +55,7 @@ TEST(Sustentacion, CadaNudoSeleccionadoRecibeLasTresCasillas)
         {false, false, true, false},  // giro sin desplazamiento: no válida
     };
     for (const Caso &c : casos) {
-        Modelo m = fila();
+        Modelo m = enFila();
         const Modelo antes = m;
         AvisosGrabados avisos;
         EXPECT_EQ(asignarSustentacion(m, seleccion(4, {1, 2, 3}), c.gX, c.gY, c.gZ, avisos),
@@ -77,7 +80,7 @@ TEST(Sustentacion, CadaNudoSeleccionadoRecibeLasTresCasillas)
 
 TEST(Sustentacion, ElApoyoConservaLasCargasDelNudo)
 {
-    Modelo m = fila();
+    Modelo m = enFila();
     m.cargaNudoHip(3, 2, 2) = -50.0;
     AvisosGrabados avisos;
     ASSERT_TRUE(asignarSustentacion(m, seleccion(4, {2}), true, true, true, avisos));
@@ -109,7 +112,7 @@ TEST(Uniones, CodigosDeCadaOpcionEnLasBarrasSeleccionadas)
     } casos[] = {{OpcionUnion::RR, 0, 0}, {OpcionUnion::RA, 0, 1}, {OpcionUnion::AR, 1, 0},
                  {OpcionUnion::AA, 1, 1}, {OpcionUnion::Cable, 2, 2}};
     for (const Caso &c : casos) {
-        Modelo m = fila();
+        Modelo m = enFila();
         EXPECT_EQ(asignarUniones(m, seleccion(3, {1, 3}), c.opcion), 2);
         for (int b : {1, 3}) {
             EXPECT_EQ(m.defBarra(4, b), c.inicio);
@@ -123,7 +126,7 @@ TEST(Uniones, CodigosDeCadaOpcionEnLasBarrasSeleccionadas)
 
 TEST(Uniones, SinOpcionLasBarrasConservanSusCodigos)
 {
-    Modelo m = fila();
+    Modelo m = enFila();
     const Modelo antes = m;
     EXPECT_EQ(asignarUniones(m, seleccion(3, {1, 2, 3}), std::nullopt), 0);
     EXPECT_EQ(m.defBarra, antes.defBarra);
@@ -131,7 +134,7 @@ TEST(Uniones, SinOpcionLasBarrasConservanSusCodigos)
 
 TEST(Uniones, ElCableConservaSusCargas)
 {
-    Modelo m = fila();
+    Modelo m = enFila();
     m.cargaBarraHip(1, 1, 2) = 7.5;   // Qx, que el cálculo leerá como pretensado
     m.cargaBarraHip(1, 2, 2) = -3.0;
     m.cargaBarraHip(4, 3, 2) = 20.0;
@@ -143,7 +146,7 @@ TEST(Uniones, ElCableConservaSusCargas)
 
 TEST(Uniones, PreseleccionLaDeLaBarraSeleccionadaDeMenorNumero)
 {
-    Modelo m = fila();
+    Modelo m = enFila();
     m.defBarra(4, 3) = 2;
     m.defBarra(5, 3) = 2;
     m.defBarra(4, 1) = -3;  // rótula plástica: ninguna opción

@@ -37,10 +37,13 @@ Modelo estructura()
     return m;
 }
 
-Vector<std::int32_t> seleccion(int n, std::initializer_list<int> marcados)
+Seleccion seleccion(int n, std::initializer_list<int> marcados, int recuento = -1)
 {
-    Vector<std::int32_t> s(n);
-    for (int i : marcados) s(i) = 1;
+    Seleccion s;
+    s.nudoSel.recrear(n);
+    s.barraSel.recrear(n);
+    for (int i : marcados) s.nudoSel(i) = s.barraSel(i) = 1;
+    s.nNudosSel = s.nBarrasSel = recuento >= 0 ? recuento : static_cast<int>(marcados.size());
     return s;
 }
 
@@ -115,11 +118,11 @@ TEST(CargaNudo, AsignarSustituyeLasTresComponentesDeLaHipotesis)
 
     AvisosGrabados no;
     no.respuestas = {Respuesta::No};
-    EXPECT_FALSE(asignarCargasAlNudo(m, seleccion(4, {1, 3}), 2, c, no));
+    EXPECT_FALSE(asignarCargasAlNudo(m, seleccion(4, {1, 3}), c, no));
     EXPECT_EQ(m.cargaNudoHip(2, 3, 1), 99.0);
 
     AvisosGrabados si;
-    EXPECT_TRUE(asignarCargasAlNudo(m, seleccion(4, {1, 3}), 2, c, si));
+    EXPECT_TRUE(asignarCargasAlNudo(m, seleccion(4, {1, 3}), c, si));
     ASSERT_EQ(si.registros.size(), 1u);
     EXPECT_EQ(si.registros[0].botones, Botones::SiNo);
     EXPECT_EQ(si.registros[0].icono, Icono::Aviso);
@@ -146,7 +149,7 @@ TEST(CargaNudo, ComprobacionesEnOrden)
         Modelo m = estructura();
         m.nNudos = c.nNudos;
         AvisosGrabados avisos;
-        EXPECT_FALSE(ordenAsignarCargasNudo(m, seleccion(4, {}), c.nSel,
+        EXPECT_FALSE(ordenAsignarCargasNudo(m, seleccion(4, {}, c.nSel),
                                             CargaNudoActiva{1, 1, 1, c.hipotesis}, avisos));
         ASSERT_EQ(avisos.registros.size(), 1u) << c.texto;
         EXPECT_EQ(avisos.registros[0].texto, c.texto);
@@ -156,7 +159,7 @@ TEST(CargaNudo, ComprobacionesEnOrden)
     // La rutina de asignación tiene su propio texto para la falta de selección.
     Modelo m = estructura();
     AvisosGrabados avisos;
-    EXPECT_FALSE(asignarCargasAlNudo(m, seleccion(4, {}), 0, CargaNudoActiva{1, 1, 1, 1}, avisos));
+    EXPECT_FALSE(asignarCargasAlNudo(m, seleccion(4, {}), CargaNudoActiva{1, 1, 1, 1}, avisos));
     EXPECT_EQ(avisos.textos(), std::vector<std::string>{"No hay nudos seleccionadas"});
 
     // "Asignar" de las ventanas, antes de leer las cajas.
@@ -386,7 +389,7 @@ TEST(CargaBarra, ComprobacionesDelMenuEnOrden)
         Modelo m = estructura();
         m.nBarras = c.nBarras;
         AvisosGrabados avisos;
-        const auto r = ordenAsignarCargasBarra(m, seleccion(4, {1, 2}), c.nSel,
+        const auto r = ordenAsignarCargasBarra(m, seleccion(4, {1, 2}, c.nSel),
                                                cargaBarra(c.hipotesis), avisos);
         EXPECT_EQ(r.fin, FinAsignacion::NoAsignada);
         ASSERT_EQ(avisos.registros.size(), 1u) << c.texto;
@@ -409,8 +412,8 @@ TEST(EliminarCargas, DiezHipotesisDeLosSeleccionadosConSusAvisos)
 
     AvisosGrabados no;
     no.respuestas = {Respuesta::No, Respuesta::No};
-    EXPECT_FALSE(eliminarCargasNudos(m, seleccion(4, {2}), 1, no));
-    EXPECT_FALSE(eliminarCargasBarras(m, seleccion(4, {2}), 1, no));
+    EXPECT_FALSE(eliminarCargasNudos(m, seleccion(4, {2}), no));
+    EXPECT_FALSE(eliminarCargasBarras(m, seleccion(4, {2}), no));
     EXPECT_EQ(no.textos(), (std::vector<std::string>{
                                "¿Desea eliminar todas las cargas de los nudos seleccionados?",
                                "¿Desea eliminar todas las cargas de las barras seleccionadas?"}));
@@ -420,8 +423,8 @@ TEST(EliminarCargas, DiezHipotesisDeLosSeleccionadosConSusAvisos)
     EXPECT_EQ(m.cargaNudoHip, antes.cargaNudoHip);
 
     AvisosGrabados si;
-    EXPECT_TRUE(eliminarCargasNudos(m, seleccion(4, {2, 4}), 2, si));
-    EXPECT_TRUE(eliminarCargasBarras(m, seleccion(4, {3}), 1, si));
+    EXPECT_TRUE(eliminarCargasNudos(m, seleccion(4, {2, 4}), si));
+    EXPECT_TRUE(eliminarCargasBarras(m, seleccion(4, {3}), si));
     for (int h = 1; h <= 10; ++h)
         for (int k = 1; k <= 3; ++k)
             for (int i = 1; i <= 4; ++i) {
@@ -443,8 +446,8 @@ TEST(EliminarCargas, DiezHipotesisDeLosSeleccionadosConSusAvisos)
         Modelo e = estructura();
         (c.nudos ? e.nNudos : e.nBarras) = c.nElementos;
         AvisosGrabados avisos;
-        EXPECT_FALSE(c.nudos ? eliminarCargasNudos(e, seleccion(4, {1}), c.nSel, avisos)
-                             : eliminarCargasBarras(e, seleccion(4, {1}), c.nSel, avisos));
+        EXPECT_FALSE(c.nudos ? eliminarCargasNudos(e, seleccion(4, {1}, c.nSel), avisos)
+                             : eliminarCargasBarras(e, seleccion(4, {1}, c.nSel), avisos));
         ASSERT_EQ(avisos.registros.size(), 1u);
         EXPECT_EQ(avisos.registros[0].texto, c.texto);
         EXPECT_EQ(avisos.registros[0].titulo, c.titulo);
@@ -454,7 +457,8 @@ TEST(EliminarCargas, DiezHipotesisDeLosSeleccionadosConSusAvisos)
 
 TEST(Combinacion, CoeficientesDeLasCajasYCombinacion)
 {
-    std::array<std::string, kHipotesis> textos{"1.35", "1.5", "-", "", "0", "0", "0", "0", "0", "0"};
+    std::array<std::string, kHipotesis> textos{"1.35", "1.5", "-", "", "0",
+                                               "0",    "0",   "0", "0", "0"};
     const auto coef = leerCoeficientes(textos, false);
     EXPECT_EQ(coef, (std::array<double, kHipotesis>{1.35, 1.5, 0, 0, 0, 0, 0, 0, 0, 0}));
 
