@@ -13,11 +13,12 @@
 #include "interfaz/vista.h"
 #include "modelo/edicion.h"
 #include "modelo/ventanas/filtroDecimal.h"
+#include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
 
 CoordenadaNudo::CoordenadaNudo(Sesion &sesion, Avisos &avisos, Pintar pintar, QWidget *padre)
-    : QDialog(padre), sesion_(sesion), avisos_(avisos), pintar_(std::move(pintar))
+    : QDialog(padre, kMarcoVentanaFija), sesion_(sesion), avisos_(avisos), pintar_(std::move(pintar))
 {
     setObjectName(QStringLiteral("coordenadaNudo"));
     setModal(true);
@@ -78,6 +79,7 @@ CoordenadaNudo::CoordenadaNudo(Sesion &sesion, Avisos &avisos, Pintar pintar, QW
     setTabOrder(visualizar, aceptarBoton);
     setTabOrder(aceptarBoton, cancelar);
     x_->setFocus();
+    fijarTamano(*this);
 }
 
 int CoordenadaNudo::nudo() const { return combo_->currentIndex() + 1; }

@@ -15,11 +15,12 @@
 #include "interfaz/vista.h"
 #include "modelo/edicion.h"
 #include "modelo/ventanas/filtroDecimal.h"
+#include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
 
 DividirBarra::DividirBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
-    : QDialog(padre), sesion_(sesion), avisos_(avisos)
+    : QDialog(padre, kMarcoVentanaFija), sesion_(sesion), avisos_(avisos)
 {
     setObjectName(QStringLiteral("dividirBarra"));
     setModal(true);
@@ -76,6 +77,7 @@ DividirBarra::DividirBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
     setTabOrder(distCorte_, botonSi);
     setTabOrder(botonSi, cancelar);
     mitad_->setFocus();
+    fijarTamano(*this);
 }
 
 void DividirBarra::distanciaCambiada()

@@ -10,11 +10,12 @@
 #include "interfaz/sesion.h"
 #include "modelo/edicion.h"
 #include "modelo/ventanas/filtroDecimal.h"
+#include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
 
 NuevaBarra::NuevaBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
-    : QDialog(padre), sesion_(sesion), avisos_(avisos)
+    : QDialog(padre, kMarcoVentanaFija), sesion_(sesion), avisos_(avisos)
 {
     setObjectName(QStringLiteral("nuevaBarra"));
     setWindowTitle(QStringLiteral("Nueva barra"));
@@ -49,6 +50,7 @@ NuevaBarra::NuevaBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
     setTabOrder(nudoB_, botonSi);
     setTabOrder(botonSi, cancelar);
     nudoA_->setFocus();
+    fijarTamano(*this);
 }
 
 void NuevaBarra::filtrar(QLineEdit *caja)

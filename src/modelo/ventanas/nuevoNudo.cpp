@@ -10,11 +10,12 @@
 #include "interfaz/sesion.h"
 #include "modelo/edicion.h"
 #include "modelo/ventanas/filtroDecimal.h"
+#include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
 
 NuevoNudo::NuevoNudo(Sesion &sesion, Avisos &avisos, QWidget *padre)
-    : QDialog(padre), sesion_(sesion), avisos_(avisos)
+    : QDialog(padre, kMarcoVentanaFija), sesion_(sesion), avisos_(avisos)
 {
     setObjectName(QStringLiteral("nuevoNudo"));
     setModal(true);
@@ -51,6 +52,7 @@ NuevoNudo::NuevoNudo(Sesion &sesion, Avisos &avisos, QWidget *padre)
     setTabOrder(cY_, botonSi);
     setTabOrder(botonSi, cancelar);
     cX_->setFocus();
+    fijarTamano(*this);
 }
 
 void NuevoNudo::si()
