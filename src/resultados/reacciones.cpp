@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculo/leyesBarra.h"
+#include "comun/formato.h"
 
 namespace kesto {
 
@@ -58,6 +59,33 @@ bool esApoyo(const Modelo &m, int nudo)
     for (int k = 1; k <= 3; ++k)
         if (m.gdlNudo(k, nudo) == 0) return true;
     return false;
+}
+
+std::vector<int> listaApoyos(const Modelo &m)
+{
+    std::vector<int> lista;
+    for (int n = 1; n <= m.nNudos; ++n)
+        if (esApoyo(m, n)) lista.push_back(n);
+    return lista;
+}
+
+TextosReaccion textosReaccion(const Modelo &m, int nudo)
+{
+    TextosReaccion t;
+    if (nudo < 1 || nudo > m.nNudos) return t;
+    const char sep = separador(m.comaDecimal);
+    const Reaccion r = ReacSupport(m, nudo);
+    t.nudo = textoConBlanco(nudo);
+    t.rx = formatear(r.rx / m.factorFuerza, "0.000", sep);
+    t.ry = formatear(r.ry / m.factorFuerza, "0.000", sep);
+    t.mz = formatear(r.mz / (m.factorFuerza * m.factorLongitud), "0.0000", sep);
+    return t;
+}
+
+std::string tituloReacciones(const Modelo &m)
+{
+    return "Reacciones según ejes globales." + std::string(4, ' ') + "UNIDADES: " + m.unidadFuerza +
+           " " + m.unidadLongitud;
 }
 
 } // namespace kesto

@@ -1,0 +1,375 @@
+// impresion.cpp — página impresa del dibujo y PDF en lugar de la impresora.
+#include "interfaz/impresion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "interfaz/diagramas.h"
+#include "interfaz/dibujo.h"
+#include "modelo/modelo.h"
+
+namespace kesto {
+
+namespace {
+
+double xNudo(const Modelo &m, int n) { return m.coordNudo(1, n); }
+double yNudo(const Modelo &m, int n) { return m.coordNudo(2, n); }
+
+bool nudoSeleccionado(const Modelo &m, int n)
+{
+    return n <= m.nudoSel.tamano() && m.nudoSel(n) == 1;
+}
+
+bool barraSeleccionada(const Modelo &m, int b)
+{
+    return b <= m.barraSel.tamano() && m.barraSel(b) == 1;
+}
+
+// Lienzo que pasa cada primitiva a otro con su pluma y su letra, pero siempre en un color: así
+// las rutinas de la pantalla dibujan sus símbolos en el color del papel.
+class LienzoEnUnColor : public Lienzo {
+public:
+    LienzoEnUnColor(Lienzo &destino, Color color) : d_(destino), color_(color)
+    {
+        fijarOrigen(d_.origenX(), d_.origenY());
+        tamanoLetra(d_.tamanoLetra());
+        negrita(d_.negrita());
+    }
+    void borrar() override {}
+    void linea(double u1, double v1, double u2, double v2) override
+    {
+        pasarPluma();
+        d_.linea(u1, v1, u2, v2);
+    }
+    void punto(double u, double v) override
+    {
+        pasarPluma();
+        d_.punto(u, v);
+    }
+    void circulo(double u, double v, double r, bool relleno) override
+    {
+        pasarPluma();
+        d_.circulo(u, v, r, relleno);
+    }
+    void arco(double u, double v, double r, double inicio, double fin) override
+    {
+        pasarPluma();
+        d_.arco(u, v, r, inicio, fin);
+    }
+    void texto(double u, double v, std::string_view s) override
+    {
+        pasarPluma();
+        d_.texto(u, v, s);
+    }
+    double anchoTexto(std::string_view s) override
+    {
+        pasarPluma();
+        return d_.anchoTexto(s);
+    }
+    double altoTexto(std::string_view s) override
+    {
+        pasarPluma();
+        return d_.altoTexto(s);
+    }
+
+private:
+    void pasarPluma()
+    {
+        d_.colorPluma(color_);
+        d_.estiloPluma(estiloPluma());
+        d_.anchoPluma(anchoPluma());
+        d_.tamanoLetra(tamanoLetra());
+        d_.negrita(negrita());
+    }
+    Lienzo &d_;
+    Color color_;
+};
+
+} // namespace
+
+void escalaImpresora(EstadoVista &v, Lienzo &pagina)
+{
+    if (!v.hayVistaActual) return;
+    const double W = v.vistaActual.ancho;
+    const double H = v.vistaActual.alto;
+    const double L = v.vistaActual.izq;
+    const double T = v.vistaActual.sup;
+
+    Transformacion t;
+    const double m = W > 25 ? std::floor(W / 25) : margenVista(W, H);
+    t.margen = m;
+    if (W >= 4 * H / 3) {
+        t.anchoVisible = W + 2 * m;
+        t.altoVisible = 0.75 * (W + 2 * m);
+        t.origenX = L - m;
+        t.origenY = T + (0.75 * W - H) / 2 + 0.75 * m;
+    } else {
+        t.altoVisible = H + std::floor(1.5 * m);
+        t.anchoVisible = 4 * H / 3 + 2 * m;
+        t.origenY = T + std::floor(0.75 * m);
+        t.origenX = std::floor(L - (4 * H / 3 - W) / 2 - m);
+    }
+    if (!(t.anchoVisible > 0) || !(t.altoVisible > 0) || !std::isfinite(t.anchoVisible) ||
+        !std::isfinite(t.altoVisible) || !std::isfinite(t.origenX) || !std::isfinite(t.origenY))
+        return;
+    t.factorX = Lienzo::kAncho / t.anchoVisible;
+    t.factorY = Lienzo::kAlto / (-t.altoVisible);
+    v.t = t;
+    v.hayTransformacion = true;
+    pagina.fijarOrigen(t.origenX, t.origenY);
+}
+
+void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
+{
+    if (!v.hayTransformacion) return;
+    Trazado t(v, pagina);
+    pagina.estiloPluma(EstiloLinea::Continua);
+    pagina.anchoPluma(1);
+    const Interruptores &sw = v.interruptores;
+
+    if (sw.mostrarNudos) {
+        pagina.colorPluma(coloresPapel::numeroNudo);
+        for (int n = 1; n <= m.nNudos; ++n) {
+            t.trazaCurrentX(xNudo(m, n));
+            t.trazaCurrentY(yNudo(m, n));
+            t.escribe(numeroDibujo(n));
+        }
+    }
+    if (sw.mostrarBarras) {
+        pagina.colorPluma(coloresPapel::numeroBarra);
+        for (int b = 1; b <= m.nBarras; ++b) {
+            const int i = m.defBarra(1, b);
+            const int j = m.defBarra(2, b);
+            t.trazaCurrentX((xNudo(m, i) + xNudo(m, j)) / 2);
+            t.trazaCurrentY((yNudo(m, i) + yNudo(m, j)) / 2);
+            t.escribe(numeroDibujo(b));
+        }
+    }
+    if (sw.mostrarSeccion) {
+        pagina.tamanoLetra(v.tamanoLetra);
+        pagina.colorPluma(coloresPapel::nombreSeccion);
+        for (int b = 1; b <= m.nBarras; ++b) {
+            const int s = m.defBarra(3, b);
+            if (s == 0) continue;
+            const int i = m.defBarra(1, b);
+            const int j = m.defBarra(2, b);
+            t.trazaCurrentX((xNudo(m, i) + xNudo(m, j)) / 2);
+            t.trazaCurrentY((yNudo(m, i) + yNudo(m, j)) / 2);
+            const double alto = pagina.altoTexto(numeroDibujo(b));
+            const std::string nombre =
+                s >= 1 && s <= m.nombreSeccion.tamano() ? m.nombreSeccion(s) : std::string();
+            pagina.texto(t.currentX(), t.currentY() - alto, nombre);
+        }
+    }
+
+    // Puntos de los nudos y círculos de los seleccionados.
+    for (int n = 1; n <= m.nNudos; ++n) {
+        pagina.colorPluma(coloresPapel::barra);
+        t.trazaPSet(xNudo(m, n), yNudo(m, n));
+        if (nudoSeleccionado(m, n)) {
+            pagina.colorPluma(coloresPapel::nudoSeleccionado);
+            t.trazaCirculo(xNudo(m, n), yNudo(m, n), 4, 1);
+        }
+    }
+
+    // Barras: negras; las seleccionadas, de puntos en rojo; los cables no se distinguen.
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const int i = m.defBarra(1, b);
+        const int j = m.defBarra(2, b);
+        if (barraSeleccionada(m, b)) {
+            pagina.estiloPluma(EstiloLinea::Punteada);
+            pagina.colorPluma(coloresPapel::barraSeleccionada);
+        } else {
+            pagina.estiloPluma(EstiloLinea::Continua);
+            pagina.colorPluma(coloresPapel::barra);
+        }
+        t.trazaLinea(xNudo(m, i), yNudo(m, i), xNudo(m, j), yNudo(m, j));
+    }
+    pagina.estiloPluma(EstiloLinea::Continua);
+
+    // Uniones: a L/20 del extremo liberado, para códigos mayores que 0.
+    pagina.colorPluma(coloresPapel::union_);
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const int i = m.defBarra(1, b);
+        const int j = m.defBarra(2, b);
+        const double dx = (xNudo(m, j) - xNudo(m, i)) / 20;
+        const double dy = (yNudo(m, j) - yNudo(m, i)) / 20;
+        if (m.defBarra(4, b) > 0) t.trazaCirculo(xNudo(m, i) + dx, yNudo(m, i) + dy, 2, 1);
+        if (m.defBarra(5, b) > 0) t.trazaCirculo(xNudo(m, j) - dx, yNudo(m, j) - dy, 2, 1);
+    }
+}
+
+void dibujaCargasPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
+{
+    if (!v.hayTransformacion) return;
+    Trazado t(v, pagina);
+    pagina.colorPluma(coloresPapel::cargaBarra);
+    pagina.estiloPluma(EstiloLinea::Continua);
+    pagina.anchoPluma(1);
+    const int nPuntos = m.nPuntosBarra > 0 ? m.nPuntosBarra : kPuntosBarra;
+
+    const int nBarras = std::min(m.nBarras, m.cargaBarraComb.elementos());
+    for (int b = 1; b <= nBarras; ++b) {
+        const double c1 = m.cargaBarraComb(1, b);
+        const double c2 = m.cargaBarraComb(2, b);
+        if (c1 == 0 && c2 == 0) continue;
+        const int i = m.defBarra(1, b);
+        const int j = m.defBarra(2, b);
+        const double x1 = xNudo(m, i), y1 = yNudo(m, i);
+        const double x2 = xNudo(m, j), y2 = yNudo(m, j);
+        const double L = std::hypot(x2 - x1, y2 - y1);
+        const double dx = L > 0 ? (x2 - x1) / L : 0.0;
+        const double dy = L > 0 ? (y2 - y1) / L : 0.0;
+        const auto banda = [&](double hx, double hy) {
+            t.trazaLinea(x1, y1, x1 + hx, y1 + hy);
+            t.trazaLinea(x1 + hx, y1 + hy, x2 + hx, y2 + hy);
+            t.trazaLinea(x2 + hx, y2 + hy, x2, y2);
+            for (int k = 1; k <= nPuntos - 1; ++k) {
+                const double s = k * L / nPuntos;
+                const double px = x1 + s * dx;
+                const double py = y1 + s * dy;
+                t.trazaLinea(px, py, px + hx, py + hy);
+            }
+        };
+        if (c1 != 0) {
+            const double h = m.defBarra(4, b) == 2 ? 0.0 : c1 * v.escalaCargas;
+            banda(-h, 0);
+        }
+        if (c2 != 0) banda(0, c2 * v.escalaCargas);
+    }
+
+    pagina.colorPluma(coloresPapel::cargaNudo);
+    const int nNudos = std::min(m.nNudos, m.cargaNudoComb.elementos());
+    for (int n = 1; n <= nNudos; ++n) {
+        const double X = xNudo(m, n);
+        const double Y = yNudo(m, n);
+        const double fx = m.cargaNudoComb(1, n);
+        const double fy = m.cargaNudoComb(2, n);
+        const double mz = m.cargaNudoComb(3, n);
+        if (fx != 0 || fy != 0) {
+            pagina.anchoPluma(2);
+            if (fx != 0) {
+                const double sg = fx > 0 ? 1.0 : -1.0;
+                t.trazaLinea(X, Y, X - 50 * sg, Y);
+                t.trazaLinea(X, Y, X - 7 * sg, Y + 7);
+                t.trazaLinea(X, Y, X - 7 * sg, Y - 7);
+            }
+            if (fy != 0) {
+                const double sg = fy > 0 ? 1.0 : -1.0;
+                t.trazaLinea(X, Y, X, Y - 50 * sg);
+                t.trazaLinea(X, Y, X - 7, Y - 7 * sg);
+                t.trazaLinea(X, Y, X + 7, Y - 7 * sg);
+            }
+            pagina.anchoPluma(1);
+        }
+        if (mz != 0) t.trazaArco(X, Y, 15, mz, 7);
+    }
+}
+
+void dibujaSustentacionesPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
+{
+    LienzoEnUnColor verde(pagina, coloresPapel::sustentacion);
+    dibujaSustentaciones(v, m, verde);
+}
+
+void cajetin(const Modelo &m, Lienzo &pagina)
+{
+    pagina.tamanoLetra(kLetraPapel);
+    pagina.colorPluma(rgb(0, 0, 0));
+    const auto centrado = [&](std::string_view s, double bajada) {
+        const double ancho = pagina.anchoTexto(s);
+        pagina.texto(pagina.origenX() + (Lienzo::kAncho - ancho) / 2, pagina.origenY() - bajada, s);
+    };
+    pagina.negrita(true);
+    centrado("KESTO-2D  ", 6);
+    pagina.negrita(false);
+    centrado(m.textoCaratula, 48);
+}
+
+void imprimirPantalla(const EstadoVista &vista, Modelo &m, Lienzo &pagina)
+{
+    EstadoVista v = vista;
+    v.tamanoLetra = kLetraPapel;
+    pagina.colorFondo(coloresPapel::fondo);
+    pagina.tamanoLetra(kLetraPapel);
+    pagina.negrita(false);
+    pagina.estiloPluma(EstiloLinea::Continua);
+    pagina.anchoPluma(1);
+    pagina.colorPluma(rgb(0, 0, 0));
+    escalaImpresora(v, pagina);
+    if (v.hayTransformacion) {
+        const Interruptores &i = v.interruptores;
+        if (m.hayResultados == 1) {
+            if (i.mostrarAxial) dibujaAxiales(v, m, pagina, Salida::Impresora);
+            if (i.mostrarCortante) dibujaCortante(v, m, pagina, Salida::Impresora);
+            if (i.mostrarFlector) dibujaFlector(v, m, pagina, Salida::Impresora);
+            if (i.mostrarDeformadaReal) dibujaDeformadaReal(v, m, pagina, Salida::Impresora);
+        }
+        if (i.geometriaPorticoBase) dibujaPorticoPapel(v, m, pagina);
+        if (i.dibujaCargas) dibujaCargasPapel(v, m, pagina);
+        if (i.mostrarSustentaciones) dibujaSustentacionesPapel(v, m, pagina);
+    }
+    cajetin(m, pagina);
+}
+
+EstadoVista vistaPaginaCalculo(Modelo &m)
+{
+    EstadoVista v;
+    vbescalasBase(v, m);
+    escalasIniciales(v);
+    LienzoGrabado pantalla;  // solo para la transformación que leen las escalas automáticas
+    escalaFondo(v, pantalla);
+    ajustaEscalas(v, m);
+    Interruptores &i = v.interruptores;
+    i.mostrarAxial = i.mostrarCortante = i.mostrarFlector = i.mostrarDeformadaReal = true;
+    return v;
+}
+
+// ---- Carátula ------------------------------------------------------------------------------
+
+ReglaCaratula reglaCaratula(std::string_view texto)
+{
+    if (texto.find(',') != std::string_view::npos) return ReglaCaratula::Coma;
+    if (texto.empty()) return ReglaCaratula::Vacio;
+    return ReglaCaratula::Aceptar;
+}
+
+// ---- PDF -----------------------------------------------------------------------------------
+
+std::filesystem::path reservarPdf(const std::filesystem::path &carpeta, const std::string &base)
+{
+    for (int n = 1; n <= 9999; ++n) {
+        const std::string nombre = n == 1 ? base + ".pdf" : base + "-" + std::to_string(n) + ".pdf";
+        const std::filesystem::path ruta = carpeta / nombre;
+        // "x": creación exclusiva; falla si ya existe, también si otra copia acaba de crearlo.
+        if (std::FILE *f = std::fopen(ruta.c_str(), "wbx")) {
+            std::fclose(f);
+            return ruta;
+        }
+        std::error_code ec;
+        if (!std::filesystem::exists(ruta, ec)) return {};  // la carpeta no admite ficheros
+    }
+    return {};
+}
+
+std::filesystem::path carpetaPdf(const Modelo &m)
+{
+    if (m.rutaProyecto.empty()) return std::filesystem::path(".");
+    return std::filesystem::path(m.rutaProyecto);
+}
+
+std::string basePdf(const Modelo &m, int barra)
+{
+    std::string base = m.nombreProyecto.empty() ? std::string("kesto2d") : m.nombreProyecto;
+    if (barra > 0) base += "-barra-" + std::to_string(barra);
+    return base;
+}
+
+std::string mensajePdfEscrito(const std::filesystem::path &ruta)
+{
+    return "No hay ninguna impresora instalada. La página se ha guardado como PDF en:\n" +
+           ruta.string();
+}
+
+} // namespace kesto
