@@ -372,4 +372,36 @@ std::string mensajePdfEscrito(const std::filesystem::path &ruta)
            ruta.string();
 }
 
+std::string mensajeErrorImpresora(const std::string &impresora, const std::string &error,
+                                  const std::filesystem::path &pdf)
+{
+    std::string s = "La impresora \"" + impresora + "\" no ha podido imprimir la página: " + error;
+    if (!pdf.empty()) s += ".\nLa página se ha guardado como PDF en:\n" + pdf.string();
+    return s;
+}
+
+std::string mensajePdfFallido(const std::filesystem::path &carpeta, const std::string &error)
+{
+    return "No se ha podido guardar la página como PDF en la carpeta " + carpeta.string() + ": " +
+           error;
+}
+
+// ---- Exportar dibujo -----------------------------------------------------------------------
+
+FormatoExportacion formatoExportacion(const std::filesystem::path &ruta)
+{
+    std::string ext = ruta.extension().string();
+    for (char &c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (ext == ".png") return FormatoExportacion::Png;
+    if (ext == ".svg") return FormatoExportacion::Svg;
+    if (ext == ".pdf") return FormatoExportacion::Pdf;
+    return FormatoExportacion::Ninguno;
+}
+
+std::string mensajeFormatoExportacion()
+{
+    return "El nombre del fichero ha de terminar en .png, .svg o .pdf";
+}
+
 } // namespace kesto

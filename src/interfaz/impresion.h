@@ -82,7 +82,20 @@ std::filesystem::path reservarPdf(const std::filesystem::path &carpeta, const st
 std::filesystem::path carpetaPdf(const Modelo &m);
 std::string basePdf(const Modelo &m, int barra = 0);
 
-// Mensaje que dice dónde quedó el PDF.
+// Mensajes de la impresión: sin impresora, el PDF y dónde quedó; la impresora dio un error (su
+// texto) y la página quedó en el PDF (vacío si tampoco se pudo escribir); el PDF no se pudo
+// escribir.
 std::string mensajePdfEscrito(const std::filesystem::path &ruta);
+std::string mensajeErrorImpresora(const std::string &impresora, const std::string &error,
+                                  const std::filesystem::path &pdf);
+std::string mensajePdfFallido(const std::filesystem::path &carpeta, const std::string &error);
+
+// ---- Exportar dibujo -----------------------------------------------------------------------
+
+enum class FormatoExportacion { Png, Svg, Pdf, Ninguno };
+// Formato por la extensión, sin distinguir mayúsculas.
+FormatoExportacion formatoExportacion(const std::filesystem::path &ruta);
+std::string mensajeFormatoExportacion();
+inline constexpr const char *kTituloExportar = "Exportar dibujo";
 
 } // namespace kesto

@@ -1,0 +1,52 @@
+// impresora.h — salida de una página en papel: la impresora por defecto del sistema o, si no
+// hay ninguna o da un error, un PDF junto al proyecto; y la escritura de un PDF de una página.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "interfaz/lienzo.h"
+
+namespace kesto {
+
+class Avisos;
+
+enum class Orientacion { Horizontal, Vertical };
+
+// Dibuja la página entera sobre el lienzo dado (lienzo lógico estirado sobre la página).
+using DibujoPagina = std::function<void(Lienzo &)>;
+
+// La impresora del sistema, sustituible en las pruebas.
+class ImpresoraSistema {
+public:
+    virtual ~ImpresoraSistema() = default;
+    // Nombre de la impresora por defecto; nada si no hay ninguna instalada.
+    virtual std::optional<std::string> porDefecto() const;
+    // Imprime una página; devuelve el texto del error o vacío si salió bien.
+    virtual std::string imprimir(const std::string &documento, Orientacion orientacion,
+                                 const DibujoPagina &dibujo);
+};
+
+// Escribe un PDF de una página A4 con el dibujo. Devuelve el texto del error o vacío.
+std::string escribirPdf(const std::filesystem::path &ruta, Orientacion orientacion,
+                        const DibujoPagina &dibujo, const std::string &titulo);
+
+// Guarda el dibujo como PNG, SVG o PDF según la extensión, en un lienzo de 4 × 3 (las
+// proporciones reales de la vista). Devuelve el texto del error o vacío. El fichero anterior
+// no se pierde si algo falla.
+inline constexpr int kAnchoExportacion = 1600;
+inline constexpr int kAltoExportacion = 1200;
+std::string exportarDibujo(const std::filesystem::path &ruta, const DibujoPagina &dibujo);
+
+// Imprime la página y cuenta el resultado con un mensaje titulado "Impresión": sin impresora,
+// el PDF base.pdf (o base-2.pdf, ...) en la carpeta, y dónde quedó; con un error de la
+// impresora, el error y el PDF en su lugar. Devuelve la ruta del PDF si lo escribió.
+std::optional<std::filesystem::path> imprimirPagina(ImpresoraSistema &impresora, Avisos &avisos,
+                                                    const std::filesystem::path &carpeta,
+                                                    const std::string &base,
+                                                    Orientacion orientacion,
+                                                    const DibujoPagina &dibujo);
+
+} // namespace kesto
