@@ -12,7 +12,7 @@
 #include "calculo/fabricaModelos.h"
 #include "calculo/leyesBarra.h"
 #include "interfaz/lienzo.h"
-#include "resultados/datosBarra.h"
+#include "resultados/informacionBarra.h"
 #include "resultados/movimientos.h"
 #include "resultados/reacciones.h"
 #include "resultados/resultantesBarra.h"
@@ -254,7 +254,7 @@ TEST(DatosBarra, BarraConSeccionCableYSinSeccion)
     m.defBarra(6, 1) = s2;
 
     EXPECT_EQ(tituloDatosBarra(m), "Datos de la barra.         UNIDADES: kN m");
-    const DatosBarra d = datosDeBarra(m, 1, 2);
+    const InformacionBarra d = informacionDeBarra(m, 1, 2);
     EXPECT_EQ(d.longitud, "5.000");
     EXPECT_EQ(d.nudoFinal, "2");
     EXPECT_EQ(d.xFinal, "3.00");
@@ -272,14 +272,14 @@ TEST(DatosBarra, BarraConSeccionCableYSinSeccion)
     EXPECT_TRUE(d.haySegundaSeccion);
     EXPECT_EQ(d.nombreSegunda, "IPE240");
     // Otra hipótesis: sin cargas.
-    EXPECT_EQ(datosDeBarra(m, 1, 1).qy, "0.000");
+    EXPECT_EQ(informacionDeBarra(m, 1, 1).qy, "0.000");
 
-    const DatosBarra cable = datosDeBarra(m, 2, 2);
+    const InformacionBarra cable = informacionDeBarra(m, 2, 2);
     EXPECT_EQ(cable.qx, "0.000");
     EXPECT_EQ(cable.pretensado, "5.000");
     EXPECT_FALSE(cable.haySegundaSeccion);
 
-    const DatosBarra sin = datosDeBarra(m, 3, 1);
+    const InformacionBarra sin = informacionDeBarra(m, 3, 1);
     EXPECT_EQ(sin.numeroSeccion, "Sin definir");
     EXPECT_EQ(sin.nombreSeccion, "Sin definir");
 }

@@ -2,8 +2,11 @@
 // hay ninguna o da un error, un PDF junto al proyecto; y la escritura de un PDF de una página.
 #pragma once
 
+#include <QObject>
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +31,31 @@ public:
     virtual std::string imprimir(const std::string &documento, Orientacion orientacion,
                                  const DibujoPagina &dibujo);
 };
+
+// La impresora que usan las órdenes de impresión, hija de la ventana principal (las pruebas la
+// cambian por una propia).
+class ContenedorImpresora : public QObject {
+    Q_OBJECT
+public:
+    explicit ContenedorImpresora(QObject *padre)
+        : QObject(padre), impresora_(std::make_unique<ImpresoraSistema>())
+    {
+        setObjectName(QStringLiteral("impresoraSistema"));
+    }
+    ImpresoraSistema &impresora() { return *impresora_; }
+    void fijar(std::unique_ptr<ImpresoraSistema> impresora) { impresora_ = std::move(impresora); }
+
+private:
+    std::unique_ptr<ImpresoraSistema> impresora_;
+};
+
+// El contenedor de la ventana principal; lo crea la primera vez.
+inline ContenedorImpresora &contenedorImpresora(QObject &ventanaPrincipal)
+{
+    auto *c = ventanaPrincipal.findChild<ContenedorImpresora *>(QStringLiteral("impresoraSistema"),
+                                                               Qt::FindDirectChildrenOnly);
+    return c ? *c : *new ContenedorImpresora(&ventanaPrincipal);
+}
 
 // Escribe un PDF de una página A4 con el dibujo. Devuelve el texto del error o vacío.
 std::string escribirPdf(const std::filesystem::path &ruta, Orientacion orientacion,

@@ -1,5 +1,5 @@
-// datosBarra.cpp — datos de una barra para su ventana.
-#include "resultados/datosBarra.h"
+// informacionBarra.cpp — datos de una barra para su ventana.
+#include "resultados/informacionBarra.h"
 
 #include <string>
 
@@ -15,9 +15,9 @@ std::string tituloDatosBarra(const Modelo &m)
            m.unidadLongitud;
 }
 
-DatosBarra datosDeBarra(const Modelo &m, int b, int h)
+InformacionBarra informacionDeBarra(const Modelo &m, int b, int h)
 {
-    DatosBarra d;
+    InformacionBarra d;
     if (b < 1 || b > m.nBarras || h < 1 || h > m.nHipotesis) return d;
     const char sep = separador(m.comaDecimal);
     const double fF = m.factorFuerza;

@@ -1,4 +1,4 @@
-// datosBarra.h — contenido de la ventana "Datos de la barra.": nudos, coordenadas, cargas de
+// informacionBarra.h — contenido de la ventana "Datos de la barra.": nudos, coordenadas, cargas de
 // una hipótesis, longitud y sección de una barra, en las unidades del proyecto.
 #pragma once
 
@@ -10,7 +10,7 @@ struct Modelo;
 
 inline constexpr const char *kSinDefinir = "Sin definir";
 
-struct DatosBarra {
+struct InformacionBarra {
     std::string barra, longitud;
     std::string nudoOrigen, xOrigen, yOrigen, nudoFinal, xFinal, yFinal;
     std::string fxOrigen, fyOrigen, mOrigen, fxFinal, fyFinal, mFinal;  // cargas en los nudos
@@ -24,6 +24,6 @@ struct DatosBarra {
 std::string tituloDatosBarra(const Modelo &m);
 
 // Datos de la barra b con las cargas de la hipótesis h (1..nHipotesis).
-DatosBarra datosDeBarra(const Modelo &m, int b, int h);
+InformacionBarra informacionDeBarra(const Modelo &m, int b, int h);
 
 } // namespace kesto
