@@ -147,7 +147,7 @@ void escribirResumen(std::ostream &salida, const Modelo &m, const std::string &f
 // Un proyecto con el enlace ya hecho (varios proyectos comparten la biblioteca cargada); con
 // separar, una línea en blanco antes del resumen lo aparta del resumen anterior.
 int calcularUno(const std::string &rutaProyecto, bool segundoOrden, EnlaceKesto &enlace,
-                bool separar)
+                bool separar, const TrasCalculo &trasCalculo)
 {
     AvisosConsola avisos;
     Modelo m;
@@ -171,6 +171,7 @@ int calcularUno(const std::string &rutaProyecto, bool segundoOrden, EnlaceKesto 
     if (!ficheroResultados(m, avisos)) return 1;
     if (separar) std::cout << '\n';
     escribirResumen(std::cout, m, rutaFicheroResultados(m));
+    if (trasCalculo && !trasCalculo(m, std::cout)) return 1;
     return 0;
 }
 
@@ -183,13 +184,13 @@ int calcularDesdeLineaComandos(const std::string &rutaProyecto, bool segundoOrde
 }
 
 int calcularProyectos(const std::vector<std::string> &rutasProyecto, bool segundoOrden,
-                      const std::string &rutaPrograma)
+                      const std::string &rutaPrograma, const TrasCalculo &trasCalculo)
 {
     EnlaceKesto enlace(carpetaDelPrograma(rutaPrograma));
     int peor = 0;
     bool hayResumen = false;
     for (const std::string &ruta : rutasProyecto) {
-        const int codigo = calcularUno(ruta, segundoOrden, enlace, hayResumen);
+        const int codigo = calcularUno(ruta, segundoOrden, enlace, hayResumen, trasCalculo);
         hayResumen = hayResumen || codigo == 0;
         peor = std::max(peor, codigo);
     }

@@ -5,6 +5,7 @@
 #include "aplicacion/lineaComandos.h"
 #include "aplicacion/opciones.h"
 #include "interfaz/ventanas/aplicacion.h"
+#include "interfaz/ventanas/pdfSinPantalla.h"
 
 int main(int argc, char **argv)
 {
@@ -21,7 +22,8 @@ int main(int argc, char **argv)
         std::cout << "kesto2d " << KESTO_VERSION_PROGRAMA << '\n';
         return 0;
     case Opciones::Accion::Calcular:
-        return kesto::calcularProyectos(o.proyectos, o.segundoOrden, argc > 0 ? argv[0] : "");
+        return kesto::calcularProyectos(o.proyectos, o.segundoOrden, argc > 0 ? argv[0] : "",
+                                        o.pdf ? kesto::escritorPdfSinPantalla() : kesto::TrasCalculo{});
     case Opciones::Accion::Ventana:
         break;
     }

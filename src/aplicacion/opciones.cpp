@@ -53,12 +53,15 @@ bool leerMarcas(Opciones &o, std::string_view s)
     return true;
 }
 
-constexpr std::array<DefinicionOpcion, 12> kOpciones{{
+constexpr std::array<DefinicionOpcion, 13> kOpciones{{
     {"--calcular", "", "", Modo::Calcular,
      "calcula sin ventanas cada proyecto dado y escribe su PROYECTO.xls",
      [](Opciones &o, std::string_view) { o.accion = Opciones::Accion::Calcular; return true; }},
     {"--segundo-orden", "", "", Modo::Calcular, "con --calcular: cálculo de segundo orden elástico",
      [](Opciones &o, std::string_view) { o.segundoOrden = true; return true; }},
+    {"--pdf", "", "", Modo::Calcular,
+     "con --calcular: escribe también PROYECTO.pdf, la página impresa con todos los diagramas",
+     [](Opciones &o, std::string_view) { o.pdf = true; return true; }},
     {"--sin-presentacion", "", "", Modo::Ventana, "no muestra la ventana de presentación",
      [](Opciones &o, std::string_view) { o.presentacion = false; return true; }},
     {"--version", "", "", Modo::Cualquiera, "muestra la versión y termina",
@@ -155,7 +158,7 @@ Opciones leerLineaComandos(int argc, const char *const *argv)
 std::string textoUso()
 {
     return "Uso: kesto2d [--sin-presentacion] [PROYECTO.kesto]\n"
-           "     kesto2d --calcular [--segundo-orden] PROYECTO.kesto...\n"
+           "     kesto2d --calcular [--segundo-orden] [--pdf] PROYECTO.kesto...\n"
            "     kesto2d --version | --ayuda\n";
 }
 

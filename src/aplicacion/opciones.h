@@ -15,6 +15,7 @@ struct Opciones {
 
     // Cálculo sin ventanas
     bool segundoOrden = false;
+    bool pdf = false;                     // también PROYECTO.pdf con la página impresa
 
     // Ventana principal
     bool presentacion = true;

@@ -366,6 +366,8 @@ std::string basePdf(const Modelo &m, int barra)
     return base;
 }
 
+std::filesystem::path rutaPdfCalculo(const Modelo &m) { return carpetaPdf(m) / (basePdf(m) + ".pdf"); }
+
 std::string mensajePdfEscrito(const std::filesystem::path &ruta)
 {
     return "No hay ninguna impresora instalada. La página se ha guardado como PDF en:\n" +

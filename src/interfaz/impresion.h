@@ -82,6 +82,9 @@ std::filesystem::path reservarPdf(const std::filesystem::path &carpeta, const st
 std::filesystem::path carpetaPdf(const Modelo &m);
 std::string basePdf(const Modelo &m, int barra = 0);
 
+// PDF de la página tras un cálculo desde la línea de órdenes: NOMBRE.pdf junto al proyecto.
+std::filesystem::path rutaPdfCalculo(const Modelo &m);
+
 // Mensajes de la impresión: sin impresora, el PDF y dónde quedó; la impresora dio un error (su
 // texto) y la página quedó en el PDF (vacío si tampoco se pudo escribir); el PDF no se pudo
 // escribir.
