@@ -8,6 +8,7 @@
 #include "interfaz/diagramas.h"
 #include "interfaz/dibujo.h"
 #include "modelo/modelo.h"
+#include "modelo/seleccion.h"
 
 namespace kesto {
 
@@ -15,16 +16,6 @@ namespace {
 
 double xNudo(const Modelo &m, int n) { return m.coordNudo(1, n); }
 double yNudo(const Modelo &m, int n) { return m.coordNudo(2, n); }
-
-bool nudoSeleccionado(const Modelo &m, int n)
-{
-    return n <= m.nudoSel.tamano() && m.nudoSel(n) == 1;
-}
-
-bool barraSeleccionada(const Modelo &m, int b)
-{
-    return b <= m.barraSel.tamano() && m.barraSel(b) == 1;
-}
 
 // Lienzo que pasa cada primitiva a otro con su pluma y su letra, pero siempre en un color: así
 // las rutinas de la pantalla dibujan sus símbolos en el color del papel.
@@ -120,7 +111,8 @@ void escalaImpresora(EstadoVista &v, Lienzo &pagina)
     pagina.fijarOrigen(t.origenX, t.origenY);
 }
 
-void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
+void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &sel,
+                        Lienzo &pagina)
 {
     if (!v.hayTransformacion) return;
     Trazado t(v, pagina);
@@ -167,7 +159,7 @@ void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
     for (int n = 1; n <= m.nNudos; ++n) {
         pagina.colorPluma(coloresPapel::barra);
         t.trazaPSet(xNudo(m, n), yNudo(m, n));
-        if (nudoSeleccionado(m, n)) {
+        if (sel.nudo(n)) {
             pagina.colorPluma(coloresPapel::nudoSeleccionado);
             t.trazaCirculo(xNudo(m, n), yNudo(m, n), 4, 1);
         }
@@ -177,7 +169,7 @@ void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
     for (int b = 1; b <= m.nBarras; ++b) {
         const int i = m.defBarra(1, b);
         const int j = m.defBarra(2, b);
-        if (barraSeleccionada(m, b)) {
+        if (sel.barra(b)) {
             pagina.estiloPluma(EstiloLinea::Punteada);
             pagina.colorPluma(coloresPapel::barraSeleccionada);
         } else {
@@ -287,7 +279,7 @@ void cajetin(const Modelo &m, Lienzo &pagina)
     centrado(m.textoCaratula, 48);
 }
 
-void imprimirPantalla(const EstadoVista &vista, Modelo &m, Lienzo &pagina)
+void imprimirPantalla(const EstadoVista &vista, Modelo &m, const Seleccion &sel, Lienzo &pagina)
 {
     EstadoVista v = vista;
     v.tamanoLetra = kLetraPapel;
@@ -306,7 +298,7 @@ void imprimirPantalla(const EstadoVista &vista, Modelo &m, Lienzo &pagina)
             if (i.mostrarFlector) dibujaFlector(v, m, pagina, Salida::Impresora);
             if (i.mostrarDeformadaReal) dibujaDeformadaReal(v, m, pagina, Salida::Impresora);
         }
-        if (i.geometriaPorticoBase) dibujaPorticoPapel(v, m, pagina);
+        if (i.geometriaPorticoBase) dibujaPorticoPapel(v, m, sel, pagina);
         if (i.dibujaCargas) dibujaCargasPapel(v, m, pagina);
         if (i.mostrarSustentaciones) dibujaSustentacionesPapel(v, m, pagina);
     }

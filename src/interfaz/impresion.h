@@ -13,6 +13,7 @@
 namespace kesto {
 
 struct Modelo;
+struct Seleccion;
 
 // Colores del dibujo en papel.
 namespace coloresPapel {
@@ -42,7 +43,8 @@ void escalaImpresora(EstadoVista &v, Lienzo &pagina);
 
 // Estructura en papel: números de nudo, de barra, nombres de sección (solo la primera), puntos
 // de nudo y círculos de los seleccionados, barras y círculos de unión (código mayor que 0).
-void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina);
+void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &sel,
+                        Lienzo &pagina);
 // Cargas combinadas en papel: bandas en rojo (la componente 1 hacia las X negativas) y cargas
 // de nudo en (192, 64, 0).
 void dibujaCargasPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina);
@@ -55,7 +57,7 @@ void cajetin(const Modelo &m, Lienzo &pagina);
 // La página entera, en el orden del papel: transformación, diagramas marcados (con
 // resultados), estructura, cargas, sustentaciones y cajetín. Trabaja sobre una copia de la
 // vista: la de la pantalla no cambia.
-void imprimirPantalla(const EstadoVista &vista, Modelo &m, Lienzo &pagina);
+void imprimirPantalla(const EstadoVista &vista, Modelo &m, const Seleccion &sel, Lienzo &pagina);
 
 // Vista de la página que da "--pdf" tras un cálculo: encuadre, escalas automáticas y los cuatro
 // diagramas marcados; el resto de marcas, las de un proyecto recién abierto.

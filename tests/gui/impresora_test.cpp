@@ -17,6 +17,7 @@
 #include "interfaz/ventanas/impresora.h"
 #include "interfaz/vista.h"
 #include "modelo/archivoProyecto.h"
+#include "modelo/seleccion.h"
 
 using namespace kesto;
 
@@ -77,7 +78,7 @@ TEST(Impresion, SinImpresoraUnaPaginaApaisadaEnUnPdfJuntoAlProyecto)
     m.nombreProyecto = "portico";
     m.textoCaratula = "NAVE";
     const EstadoVista v = vistaPaginaCalculo(m);
-    const DibujoPagina pagina = [&](Lienzo &l) { imprimirPantalla(v, m, l); };
+    const DibujoPagina pagina = [&](Lienzo &l) { imprimirPantalla(v, m, Seleccion{}, l); };
 
     SinImpresora sin;
     AvisosGrabados a;
@@ -142,7 +143,7 @@ TEST(ExportarDibujo, TresFormatosYProporcionesReales)
     v.interruptores.mostrarSustentaciones = false;
     const DibujoPagina dibujo = [&](Lienzo &l) {
         EstadoVista copia = v;
-        salidasGraficas(copia, m, l);
+        salidasGraficas(copia, m, Seleccion{}, l);
     };
 
     EXPECT_EQ(exportarDibujo(d / "portico.png", dibujo), "");

@@ -18,6 +18,7 @@
 #include "interfaz/vista.h"
 #include "modelo/archivoProyecto.h"
 #include "modelo/modelo.h"
+#include "modelo/seleccion.h"
 
 using namespace kesto;
 using kesto::pruebas::FabricaModelo;
@@ -51,13 +52,14 @@ TEST(PaginaImpresa, PorticoConTodosLosDiagramasComoSuReferencia)
 {
     Modelo m = porticoCalculado();
     ASSERT_EQ(m.hayResultados, 1);
-    m.nudoSel(5) = 1;
-    m.nNudosSel = 1;
-    m.barraSel(8) = 1;
-    m.nBarrasSel = 1;
+    Seleccion sel;
+    sel.vaciar(m);
+    sel.nudoSel(5) = 1;
+    sel.barraSel(8) = 1;
+    sel.ajustar(m);
     const EstadoVista v = vistaConTodo(m);
     LienzoGrabado l;
-    imprimirPantalla(v, m, l);
+    imprimirPantalla(v, m, sel, l);
 
     // Cajetín: centrado a lo ancho, 6 y 48 unidades por debajo del borde superior, letra de 8.
     const auto textos = l.deTipo(Tipo::Texto);
@@ -135,14 +137,14 @@ TEST(PaginaImpresa, SinGeometriaNiResultadosSoloLoMarcadoYElCajetin)
 
     // Con resultados pero sin geometría: ni barras negras ni números; sí los diagramas.
     LienzoGrabado con;
-    imprimirPantalla(v, m, con);
+    imprimirPantalla(v, m, Seleccion{}, con);
     EXPECT_TRUE(con.lineasDeColor(rgb(0, 0, 0)).empty());
     EXPECT_FALSE(con.lineasDeColor(rgb(192, 0, 0)).empty());
 
     // Sin resultados, las marcas de los diagramas no imprimen nada: solo queda el cajetín.
     m.hayResultados = 0;
     LienzoGrabado sin;
-    imprimirPantalla(v, m, sin);
+    imprimirPantalla(v, m, Seleccion{}, sin);
     ASSERT_EQ(sin.primitivas.size(), 2u);
     EXPECT_EQ(sin.primitivas[0].texto, "KESTO-2D  ");
     EXPECT_EQ(sin.primitivas[1].texto, "PORTICO DE PRUEBA");
@@ -163,7 +165,7 @@ TEST(PaginaImpresa, CargasYApoyosEnLosColoresDelPapel)
     escalasIniciales(v);
     v.interruptores.dibujaCargas = true;
     LienzoGrabado l;
-    imprimirPantalla(v, m, l);
+    imprimirPantalla(v, m, Seleccion{}, l);
 
     const auto banda = l.lineasDeColor(rgb(255, 0, 0));
     ASSERT_FALSE(banda.empty());

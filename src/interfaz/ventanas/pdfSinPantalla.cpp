@@ -9,6 +9,7 @@
 #include "interfaz/impresion.h"
 #include "interfaz/ventanas/impresora.h"
 #include "modelo/modelo.h"
+#include "modelo/seleccion.h"
 
 namespace kesto {
 
@@ -39,7 +40,7 @@ TrasCalculo escritorPdfSinPantalla()
         const std::filesystem::path ruta = rutaPdfCalculo(m);
         const EstadoVista v = vistaPaginaCalculo(m);
         const std::string error = escribirPdf(
-            ruta, Orientacion::Horizontal, [&](Lienzo &l) { imprimirPantalla(v, m, l); }, m.nombreProyecto);
+            ruta, Orientacion::Horizontal, [&](Lienzo &l) { imprimirPantalla(v, m, Seleccion{}, l); }, m.nombreProyecto);
         if (!error.empty()) {
             std::cerr << "kesto2d: " << error << '\n';
             return false;
