@@ -227,11 +227,6 @@ void fijarEscala(EstadoVista &v, TipoEscala tipo, double valor)
     }
 }
 
-std::string textoEscala(double valor, bool comaDecimal)
-{
-    return formatear(valor, "0.00000", separador(comaDecimal));
-}
-
 namespace {
 
 double escalaPorDefecto(TipoEscala tipo)
@@ -246,6 +241,15 @@ double escalaPorDefecto(TipoEscala tipo)
 }
 
 } // namespace
+
+std::string textoEscala(double valor, bool comaDecimal)
+{
+    // Seis cifras significativas, redondeadas sobre su texto decimal; la forma es la del texto
+    // más corto (exponencial por debajo de 1E-4).
+    const std::string seis = formatear(valor, "0.00000E+00", '.');
+    const double redondeado = leerNumero(seis, false).value_or(valor);
+    return textoCorto(redondeado, separador(comaDecimal));
+}
 
 std::string textoEscalaPorDefecto(TipoEscala tipo, bool comaDecimal)
 {
@@ -314,12 +318,14 @@ CambioEscala cambioEscala(std::string_view texto, TipoEscala tipo, bool comaDeci
     return {escalaPorDefecto(tipo), textoEscalaPorDefecto(tipo, comaDecimal)};
 }
 
-std::string pasoEscala(std::string_view texto, TipoEscala tipo, bool subir, bool comaDecimal)
+double pasoEscala(double valor, TipoEscala tipo, bool subir)
 {
-    const double valor = leerNumero(texto, comaDecimal).value_or(escalaPorDefecto(tipo));
+    // Una escala nula (o que no es un número) no crece multiplicando: vuelve la de partida.
+    if (valor == 0 || !std::isfinite(valor)) return escalaPorDefecto(tipo);
     const double nuevo = valor * (subir ? 1.1 : 0.9);
-    const char *patron = subir && tipo == TipoEscala::Cortante ? "0.0000" : "0.00000";
-    return formatear(nuevo, patron, separador(comaDecimal));
+    // Una escala positiva nunca llega a 0 ni se sale de los números.
+    if (nuevo == 0 || !std::isfinite(nuevo)) return valor;
+    return nuevo;
 }
 
 } // namespace kesto

@@ -52,7 +52,8 @@ enum class TipoEscala { Cargas, Cortante, Flector, Deformada };
 double valorEscala(const EstadoVista &v, TipoEscala tipo);
 void fijarEscala(EstadoVista &v, TipoEscala tipo, double valor);
 
-// Texto con que la caja muestra una escala al activarse la ventana: "0.00000".
+// Texto con que la caja muestra una escala: seis cifras significativas, en forma exponencial
+// cuando es pequeña ("2.59374E-07"). Mostrarla no cambia la escala.
 std::string textoEscala(double valor, bool comaDecimal);
 // Texto por defecto de una caja: "1", 0,01 y 0,00002 escritos como números del sistema
 // ("0.01", "2E-05"), "2".
@@ -70,8 +71,8 @@ struct CambioEscala {
 };
 CambioEscala cambioEscala(std::string_view texto, TipoEscala tipo, bool comaDecimal);
 
-// Botones "<" (× 0,9) y ">" (× 1,1): el texto nuevo de la caja, con "0.00000" (">" del cortante
-// con "0.0000"). La ventana lo escribe en la caja y eso dispara la regla de cambio.
-std::string pasoEscala(std::string_view texto, TipoEscala tipo, bool subir, bool comaDecimal);
+// Botones "<" (× 0,9) y ">" (× 1,1) sobre el valor real de la escala. Una escala nula vuelve a
+// su valor por defecto; una positiva nunca llega a 0.
+double pasoEscala(double valor, TipoEscala tipo, bool subir);
 
 } // namespace kesto

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -146,6 +147,15 @@ TEST_F(Escalas, CadaControlEnSuSitioConSuTitulo)
     };
     auto e = abrir();
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Escalas gráficas"));
+    // Ventana de herramientas de tamaño fijo, con título y cierre y sin minimizar ni maximizar.
+    const Qt::WindowFlags f = e->windowFlags();
+    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(e->minimumSize(), e->maximumSize());
     for (const Sitio &s : sitios) {
         SCOPED_TRACE(s.nombre);
         const QWidget *w = e->findChild<QWidget *>(QString::fromUtf8(s.nombre));
@@ -216,20 +226,45 @@ TEST_F(Escalas, CadaCasillaCambiaLaMarcaDeSuEntradaDeMenu)
     EXPECT_TRUE(marcada("mostrarBarras"));
 }
 
-TEST_F(Escalas, AlActivarseLasCajasMuestranCincoDecimalesYLasEscalasLosToman)
+TEST_F(Escalas, MostrarLasEscalasNoLasCambia)
 {
     auto &vista = v->vista();
     vista.escalaFlector = 0.0000031;
-    vista.escalaCortante = 0.0123456;
+    vista.escalaCortante = 0.0123456789;
     vista.escalaCargas = 1;
     vista.escalaDeformada = 2.5;
     auto e = abrir();
-    EXPECT_EQ(e->caja("vEscalaF")->text(), QStringLiteral("0.00000"));
-    EXPECT_EQ(e->caja("vEscalaV")->text(), QStringLiteral("0.01235"));
-    EXPECT_EQ(e->caja("vEscalaQ")->text(), QStringLiteral("1.00000"));
-    EXPECT_EQ(e->caja("vEscalaD")->text(), QStringLiteral("2.50000"));
-    EXPECT_EQ(vista.escalaFlector, 0.0);  // por debajo de 0,000005 queda en 0
-    EXPECT_DOUBLE_EQ(vista.escalaCortante, 0.01235);
+    EXPECT_EQ(e->caja("vEscalaF")->text(), QStringLiteral("3.1E-06"));
+    EXPECT_EQ(e->caja("vEscalaV")->text(), QStringLiteral("0.0123457"));
+    EXPECT_EQ(e->caja("vEscalaQ")->text(), QStringLiteral("1"));
+    EXPECT_EQ(e->caja("vEscalaD")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(vista.escalaFlector, 0.0000031);
+    EXPECT_EQ(vista.escalaCortante, 0.0123456789);
+    // Mostrar de nuevo no redibuja ni cambia nada.
+    const int antes = redibujos;
+    e->activar();
+    EXPECT_EQ(redibujos, antes);
+    EXPECT_EQ(vista.escalaFlector, 0.0000031);
+}
+
+TEST_F(Escalas, DiezVecesMayorSobreUnaEscalaDiminuta)
+{
+    auto &vista = v->vista();
+    for (const bool coma : {false, true}) {
+        SCOPED_TRACE(coma);
+        vista.escalaFlector = 1e-7;
+        auto e = abrir(coma);
+        const int antes = redibujos;
+        for (int i = 0; i < 10; ++i) e->boton("fUp")->click();
+        const double esperado = 1e-7 * std::pow(1.1, 10);
+        EXPECT_NEAR(vista.escalaFlector, esperado, esperado * 1e-12);
+        EXPECT_EQ(e->caja("vEscalaF")->text(),
+                  coma ? QStringLiteral("2,59374E-07") : QStringLiteral("2.59374E-07"));
+        EXPECT_EQ(redibujos - antes, 10);
+        // Volver a abrir la ventana no toca el valor.
+        e = abrir(coma);
+        EXPECT_NEAR(vista.escalaFlector, esperado, esperado * 1e-12);
+    }
 }
 
 TEST_F(Escalas, BotonesYTextoQueNoEsNumero)
@@ -239,14 +274,19 @@ TEST_F(Escalas, BotonesYTextoQueNoEsNumero)
     vista.escalaDeformada = 2;
     auto e = abrir();
     e->boton("dUp")->click();
-    EXPECT_EQ(e->caja("vEscalaD")->text(), QStringLiteral("2.20000"));
+    EXPECT_EQ(e->caja("vEscalaD")->text(), QStringLiteral("2.2"));
     EXPECT_DOUBLE_EQ(vista.escalaDeformada, 2.2);
     e->boton("dDown")->click();
-    EXPECT_EQ(e->caja("vEscalaD")->text(), QStringLiteral("1.98000"));
-    // ">" del cortante escribe cuatro decimales.
+    EXPECT_EQ(e->caja("vEscalaD")->text(), QStringLiteral("1.98"));
     e->boton("vUp")->click();
-    EXPECT_EQ(e->caja("vEscalaV")->text(), QStringLiteral("0.0110"));
+    EXPECT_EQ(e->caja("vEscalaV")->text(), QStringLiteral("0.011"));
     EXPECT_DOUBLE_EQ(vista.escalaCortante, 0.011);
+    // Una escala escrita a 0 vuelve a verse con ">": parte de su valor por defecto.
+    e->caja("vEscalaF")->setText(QStringLiteral("0"));
+    EXPECT_EQ(vista.escalaFlector, 0.0);
+    e->boton("fUp")->click();
+    EXPECT_EQ(vista.escalaFlector, 0.00002);
+    EXPECT_EQ(e->caja("vEscalaF")->text(), QStringLiteral("2E-05"));
     // Letras: vuelve el valor por defecto al momento.
     const int antes = redibujos;
     QTest::keyClicks(e->caja("vEscalaV"), QStringLiteral("x"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "calculo/fabricaModelos.h"
 #include "calculo/leyesBarra.h"
@@ -265,15 +266,28 @@ TEST(AjustaEscalas, EnSegundoOrdenElMomentoDelVanoNoLlevaTerminoDeSegundoOrden)
     }
 }
 
-TEST(EscalasGraficas, TextosPorDefectoYRedondeoACincoDecimales)
+TEST(EscalasGraficas, TextoConSeisCifrasYValoresPorDefecto)
 {
-    // Al abrir la ventana cada escala pasa por su caja con cinco decimales.
-    EXPECT_EQ(textoEscala(0.00002, false), "0.00002");
-    EXPECT_EQ(textoEscala(0.0000042, false), "0.00000");
-    EXPECT_EQ(cambioEscala(textoEscala(0.0000042, false), TipoEscala::Flector, false).valor, 0);
-    EXPECT_EQ(cambioEscala(textoEscala(0.0123456, true), TipoEscala::Cortante, true).valor,
-              0.01235);
-    EXPECT_EQ(textoEscala(2, true), "2,00000");
+    // La caja muestra seis cifras significativas; las pequeñas, en forma exponencial.
+    struct Texto {
+        double valor;
+        bool coma;
+        const char *texto;
+    } textos[] = {
+        {0.00002, false, "2E-05"},           {0.0000042, false, "4.2E-06"},
+        {1e-7 * 1.1, false, "1.1E-07"},      {2.5937424601e-7, false, "2.59374E-07"},
+        {0.000164938123, true, "0,000164938"}, {0.0123456789, true, "0,0123457"},
+        {2, true, "2"},                      {1234567.89, false, "1234570"},
+        {0, false, "0"},
+    };
+    for (const auto &t : textos) {
+        EXPECT_EQ(textoEscala(t.valor, t.coma), t.texto) << t.valor;
+        // Leído de nuevo, el texto da la escala con error menor que media unidad de la sexta cifra.
+        const CambioEscala r = cambioEscala(t.texto, TipoEscala::Flector, t.coma);
+        EXPECT_FALSE(r.textoCorregido.has_value());
+        EXPECT_NEAR(r.valor, t.valor, std::abs(t.valor) * 5e-6) << t.texto;
+        EXPECT_EQ(r.valor == 0, t.valor == 0) << t.texto;
+    }
 
     struct Caso {
         TipoEscala tipo;
@@ -306,16 +320,24 @@ TEST(EscalasGraficas, TextosPorDefectoYRedondeoACincoDecimales)
     EXPECT_EQ(bueno.valor, 0.5);
 }
 
-TEST(EscalasGraficas, BotonesMenorYMayor)
+TEST(EscalasGraficas, BotonesMenorYMayorMultiplicanElValorReal)
 {
-    EXPECT_EQ(pasoEscala("1.00000", TipoEscala::Cargas, false, false), "0.90000");
-    EXPECT_EQ(pasoEscala("1.00000", TipoEscala::Cargas, true, false), "1.10000");
-    EXPECT_EQ(pasoEscala("0.01000", TipoEscala::Cortante, true, false), "0.0110");
-    EXPECT_EQ(pasoEscala("0.01000", TipoEscala::Cortante, false, false), "0.00900");
-    EXPECT_EQ(pasoEscala("0,00002", TipoEscala::Flector, true, true), "0,00002");
-    EXPECT_EQ(pasoEscala("2,00000", TipoEscala::Deformada, false, true), "1,80000");
-    // Un texto que no vale parte del valor por defecto.
-    EXPECT_EQ(pasoEscala("", TipoEscala::Deformada, true, false), "2.20000");
+    EXPECT_EQ(pasoEscala(1, TipoEscala::Cargas, false), 0.9);
+    EXPECT_EQ(pasoEscala(0.01, TipoEscala::Cortante, true), 0.01 * 1.1);
+    // Muy por debajo de lo que cabía en cinco decimales, los pasos siguen siendo del 10 %.
+    double k = 3e-9;
+    for (int i = 0; i < 10; ++i) k = pasoEscala(k, TipoEscala::Flector, true);
+    EXPECT_NEAR(k, 3e-9 * std::pow(1.1, 10), 3e-9 * std::pow(1.1, 10) * 1e-12);
+    // Una escala nula vuelve a la de partida; una positiva nunca llega a 0.
+    EXPECT_EQ(pasoEscala(0, TipoEscala::Flector, true), 0.00002);
+    EXPECT_EQ(pasoEscala(0, TipoEscala::Deformada, false), 2);
+    const double minima = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(pasoEscala(minima, TipoEscala::Cargas, false), minima);
+    double d = 1;
+    for (int i = 0; i < 20000; ++i) d = pasoEscala(d, TipoEscala::Cargas, false);
+    EXPECT_GT(d, 0);
+    EXPECT_EQ(pasoEscala(std::numeric_limits<double>::max(), TipoEscala::Cargas, true),
+              std::numeric_limits<double>::max());
 }
 
 TEST(EscalasGraficas, LecturaDeNumeros)

@@ -45,7 +45,7 @@ const char *const kOrdenApertura[] = {"verDR",      "verQ",     "verSeccion", "v
                                       "verAxial",   "verV",     "verPortico", "verNudos",
                                       "verBarras",  "verSustentaciones"};
 
-// Filas de escala: botón "<", caja, botón ">", escala de la vista y patrón del botón ">".
+// Filas de escala: botón "<", caja, botón ">" y escala de la vista.
 struct FilaEscala {
     const char *baja;
     const char *caja;
@@ -65,8 +65,9 @@ const FilaEscala kFilas[] = {
 
 EscalasGraficas::EscalasGraficas(EstadoVista &vista, bool comaDecimal,
                                  std::function<void()> alCambiar, QWidget *padre)
-    : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    // Ventana de herramientas de tamaño fijo: título y cierre, sin minimizar ni maximizar.
+    : QDialog(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       vista_(vista), comaDecimal_(comaDecimal), alCambiar_(std::move(alCambiar))
 {
     setObjectName(QStringLiteral("escalasGraficas"));
@@ -165,15 +166,25 @@ void EscalasGraficas::clicCasilla(QCheckBox *c, bool marcada)
     }
 }
 
+void EscalasGraficas::mostrarEscala(int i)
+{
+    const FilaEscala &f = kFilas[i];
+    // El texto solo muestra la escala: escribirlo no la vuelve a leer.
+    const bool antes = mostrando_;
+    mostrando_ = true;
+    caja(QString::fromUtf8(f.caja))
+        ->setText(QString::fromStdString(textoEscala(valorEscala(vista_, f.tipo), comaDecimal_)));
+    mostrando_ = antes;
+}
+
 void EscalasGraficas::activar()
 {
-    for (const FilaEscala &f : kFilas)
-        caja(QString::fromUtf8(f.caja))
-            ->setText(QString::fromStdString(textoEscala(valorEscala(vista_, f.tipo), comaDecimal_)));
+    for (int i = 0; i < 4; ++i) mostrarEscala(i);
 }
 
 void EscalasGraficas::cambioCaja(int i)
 {
+    if (mostrando_) return;
     const FilaEscala &f = kFilas[i];
     QLineEdit *c = caja(QString::fromUtf8(f.caja));
     const CambioEscala cambio = cambioEscala(c->text().toStdString(), f.tipo, comaDecimal_);
@@ -189,8 +200,9 @@ void EscalasGraficas::cambioCaja(int i)
 void EscalasGraficas::pulsarBoton(int i, bool sube)
 {
     const FilaEscala &f = kFilas[i];
-    QLineEdit *c = caja(QString::fromUtf8(f.caja));
-    c->setText(QString::fromStdString(pasoEscala(c->text().toStdString(), f.tipo, sube, comaDecimal_)));
+    fijarEscala(vista_, f.tipo, pasoEscala(valorEscala(vista_, f.tipo), f.tipo, sube));
+    mostrarEscala(i);
+    if (alCambiar_) alCambiar_();
 }
 
 bool EscalasGraficas::event(QEvent *evento)

@@ -25,7 +25,7 @@ public:
     // Pone cada casilla según la marca de su entrada de menú, en el orden de apertura; cada
     // cambio sigue la regla del clic.
     void cargarMarcas();
-    // Activación: cada caja muestra su escala con "0.00000" (y la escala toma ese valor).
+    // Activación: cada caja muestra su escala con seis cifras; la escala no cambia.
     void activar();
 
     QCheckBox *casilla(const QString &nombre) const;
@@ -40,10 +40,12 @@ private:
     void clicCasilla(QCheckBox *c, bool marcada);
     void cambioCaja(int i);
     void pulsarBoton(int i, bool sube);
+    void mostrarEscala(int i);
 
     EstadoVista &vista_;
     bool comaDecimal_;
     std::function<void()> alCambiar_;
+    bool mostrando_ = false;
 };
 
 } // namespace kesto
