@@ -46,8 +46,11 @@ EstadoMenus estadoMenus(const Sesion &s)
         e.habilitada[indice(o)] = proyecto;
     e.habilitada[indice(Orden::deshacer)] = s.puedeDeshacer();
     e.habilitada[indice(Orden::rehacer)] = s.puedeRehacer();
-    e.tituloDeshacer = s.puedeDeshacer() ? "Deshacer: " + s.descripcionDeshacer() : "Deshacer";
-    e.tituloRehacer = s.puedeRehacer() ? "Rehacer: " + s.descripcionRehacer() : "Rehacer";
+    // Los títulos de la tabla, con su letra de acceso, seguidos del paso que se deshace o rehace.
+    const std::string deshacer(filaDe(Orden::deshacer).titulo);
+    const std::string rehacer(filaDe(Orden::rehacer).titulo);
+    e.tituloDeshacer = s.puedeDeshacer() ? deshacer + ": " + s.descripcionDeshacer() : deshacer;
+    e.tituloRehacer = s.puedeRehacer() ? rehacer + ": " + s.descripcionRehacer() : rehacer;
 
     Interruptores i = s.vista.interruptores;
     for (std::size_t k = 0; k < kNumOrdenes; ++k)

@@ -1,5 +1,6 @@
 // Pruebas de los cuadros de mensaje de Qt: título, icono, texto, botones en español y respuesta.
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +55,25 @@ TEST(AvisosQt, MensajeConTituloIconoYAceptar)
         QStringLiteral("Aceptar"));
     avisos.mensaje("línea 1\r\nlínea 2", "ABRIR", Icono::Aviso);
     EXPECT_TRUE(visto);
+}
+
+TEST(AvisosQt, ElCuadroEsTanAnchoComoSuTitulo)
+{
+    pruebas::aplicacionPruebas();
+    AvisosQt avisos;
+    // El del peso: un título largo sobre un texto corto.
+    int ancho = 0, anchoTitulo = 0;
+    alAparecer(
+        [&](QMessageBox &c) {
+            ancho = c.width();
+            QFont letra = c.font();
+            letra.setBold(true);
+            anchoTitulo = QFontMetrics(letra).horizontalAdvance(c.windowTitle());
+        },
+        QStringLiteral("Aceptar"));
+    avisos.mensaje("           Peso = 12.50  Kg", "PESO DE LA ESTRUCTURA", Icono::Informacion);
+    ASSERT_GT(anchoTitulo, 0);
+    EXPECT_GE(ancho, anchoTitulo + 100);
 }
 
 TEST(AvisosQt, PreguntaSiNoConBotonPorDefecto)

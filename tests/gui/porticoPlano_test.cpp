@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QTest>
 
@@ -392,6 +393,39 @@ TEST_F(VentanaPrincipal, LosAtajosDeUnMenuOcultoNoHacenNada)
     EXPECT_TRUE(marcada("mostrarBarras"));
 }
 
+TEST_F(VentanaPrincipal, MenusDesdeElTecladoConF10YLetrasDeAcceso)
+{
+    abrir(vigaCalculable());
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    v->activateWindow();
+    (void)QTest::qWaitForWindowActive(v.get());
+    const auto menuAbierto = [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); };
+    const auto cerrarMenus = [&] {
+        while (QMenu *m = menuAbierto()) m->close();
+    };
+
+    // F10 abre el primer menú de la barra.
+    QTest::keyClick(v.get(), Qt::Key_F10);
+    ASSERT_NE(menuAbierto(), nullptr);
+    EXPECT_EQ(menuAbierto()->objectName(), QStringLiteral("archivo"));
+    cerrarMenus();
+
+    // Alt+G abre "Geometría"; dentro, "z" abre "Zoom" y "e" encuadra.
+    QTest::keyClick(v.get(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_NE(menuAbierto(), nullptr);
+    EXPECT_EQ(menuAbierto()->objectName(), QStringLiteral("Geometría"));
+    QTest::keyClick(menuAbierto(), Qt::Key_Z);
+    ASSERT_NE(menuAbierto(), nullptr);
+    EXPECT_EQ(menuAbierto()->objectName(), QStringLiteral("zoom"));
+    bool encuadrado = false;
+    QObject::connect(v->accion(Orden::vistaInicial), &QAction::triggered,
+                     [&encuadrado] { encuadrado = true; });
+    QTest::keyClick(menuAbierto(), Qt::Key_E);
+    EXPECT_TRUE(encuadrado);
+    cerrarMenus();
+}
+
 // ---- Informe, órdenes pendientes y salida ---------------------------------------------------
 
 TEST_F(VentanaPrincipal, InformeSeOcultaConUnClic)
@@ -421,16 +455,16 @@ TEST_F(VentanaPrincipal, DeshacerYRehacerDesdeElMenuConElNombreDelCambio)
     EXPECT_EQ(v->modelo().hayResultados, 0);
     EXPECT_FALSE(v->menu(QStringLiteral("grafos"))->menuAction()->isVisible());
     ASSERT_TRUE(deshacer->isEnabled());
-    EXPECT_EQ(deshacer->text(), QStringLiteral("Deshacer: mover nudo"));
+    EXPECT_EQ(deshacer->text(), QStringLiteral("&Deshacer: mover nudo"));
 
     deshacer->trigger();
     EXPECT_EQ(v->modelo().coordNudo(1, 2), x);
     EXPECT_FALSE(deshacer->isEnabled());
-    EXPECT_EQ(rehacer->text(), QStringLiteral("Rehacer: mover nudo"));
+    EXPECT_EQ(rehacer->text(), QStringLiteral("&Rehacer: mover nudo"));
     rehacer->trigger();
     EXPECT_EQ(v->modelo().coordNudo(1, 2), x + 100);
-    EXPECT_EQ(deshacer->text(), QStringLiteral("Deshacer: mover nudo"));
-    EXPECT_EQ(rehacer->text(), QStringLiteral("Rehacer"));
+    EXPECT_EQ(deshacer->text(), QStringLiteral("&Deshacer: mover nudo"));
+    EXPECT_EQ(rehacer->text(), QStringLiteral("&Rehacer"));
 }
 
 TEST_F(VentanaPrincipal, UnaOrdenSinVentanaLoDiceYNoCambiaNada)
@@ -488,9 +522,14 @@ TEST_F(VentanaPrincipal, PesoYFicheroDeResultadosDesdeElMenu)
 
     const std::filesystem::path xls = dir.ruta() / "viga.xls";
     ASSERT_FALSE(std::filesystem::exists(xls));
+    avisos.registros.clear();
     v->accion(QStringLiteral("ficheroResultados"))->trigger();
     EXPECT_TRUE(std::filesystem::exists(xls));
     EXPECT_GT(std::filesystem::file_size(xls), 100u);
+    // Sin cuadro de mensaje: la ruta escrita, en la línea de estado.
+    EXPECT_TRUE(avisos.registros.empty());
+    EXPECT_EQ(v->statusBar()->currentMessage(),
+              QStringLiteral("Resultados guardados en ") + QString::fromStdString(xls.string()));
 }
 
 TEST_F(VentanaPrincipal, ZoomDesdeElMenuYSuLimite)

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "calculo/fabricaModelos.h"
 #include "interfaz/estadoMenus.h"
@@ -84,7 +87,7 @@ TEST_P(DeshacerRehacer, DeshacerDaLosBytesDeAntesYRehacerLosDeDespues)
     const std::string despues = bytes(s.modelo());
     ASSERT_NE(antes, despues);
     EXPECT_EQ(s.descripcionDeshacer(), c.descripcion);
-    EXPECT_EQ(estadoMenus(s).tituloDeshacer, std::string("Deshacer: ") + c.descripcion);
+    EXPECT_EQ(tituloVisible(estadoMenus(s).tituloDeshacer), std::string("Deshacer: ") + c.descripcion);
 
     ASSERT_TRUE(s.deshacer());
     EXPECT_EQ(bytes(s.modelo()), antes);
@@ -238,7 +241,7 @@ TEST(EstadoMenus, LosTresEstadosDeLaVentanaPrincipal)
     EXPECT_TRUE(e.habilita(Orden::guardarFichero));
     EXPECT_FALSE(e.habilita(Orden::deshacer));
     EXPECT_FALSE(e.habilita(Orden::rehacer));
-    EXPECT_EQ(e.tituloDeshacer, "Deshacer");
+    EXPECT_EQ(e.tituloDeshacer, "&Deshacer");
     EXPECT_FALSE(e.ve(Orden::calculoPlastico));
     EXPECT_EQ(e.tituloVentana, "KESTO2D-Corvel      Estructura: portico         Unidades: kN m");
 
@@ -252,7 +255,7 @@ TEST(EstadoMenus, LosTresEstadosDeLaVentanaPrincipal)
     e = estadoMenus(s);
     EXPECT_EQ(visibles(e), "111110100");
     EXPECT_TRUE(e.habilita(Orden::deshacer));
-    EXPECT_EQ(e.tituloDeshacer, "Deshacer: mover nudo");
+    EXPECT_EQ(e.tituloDeshacer, "&Deshacer: mover nudo");
 
     // Las marcas son las de los interruptores de la vista.
     s.vista.interruptores.mostrarFlector = true;
@@ -291,6 +294,40 @@ TEST(TablaMenus, EntradasDeMuestraConSuTituloAtajoYMenu)
     EXPECT_TRUE(filaDe(Orden::mostrarSustentaciones).marcada);
     EXPECT_EQ(filaDe(Menu::mnAnadirB).padre, Menu::menuBarras);
     EXPECT_EQ(tituloVisible("Ca&lculo"), "Calculo");
+}
+
+// Letra de acceso de cada título: la letra tras el único "&", en minúscula.
+std::string letraDeAcceso(std::string_view titulo)
+{
+    const std::size_t i = titulo.find('&');
+    if (i == std::string_view::npos || i + 1 >= titulo.size()) return {};
+    if (titulo.find('&', i + 1) != std::string_view::npos) return "varias";
+    // La letra puede ser de varios bytes en UTF-8; las de la tabla son ASCII.
+    const char c = titulo[i + 1];
+    return std::string(1, static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+}
+
+TEST(TablaMenus, CadaMenuYEntradaTieneSuLetraDeAccesoSinRepetirEntreHermanos)
+{
+    // Padre de cada fila ("" para la barra de menús) y letras ya usadas en él.
+    std::map<std::string, std::set<std::string>> usadas;
+    for (const FilaMenu &f : arbolMenus()) {
+        if (f.tipo == FilaMenu::Tipo::Separador) continue;
+        SCOPED_TRACE(std::string(f.titulo));
+        const std::string letra = letraDeAcceso(f.titulo);
+        ASSERT_EQ(letra.size(), 1u);
+        EXPECT_NE(letra, " ");
+        const std::string padre = f.padre ? std::string(filaDe(*f.padre).nombre) : std::string();
+        EXPECT_TRUE(usadas[padre].insert(letra).second) << "letra repetida: " << letra;
+    }
+    // Los menús de la barra, con las letras de siempre.
+    std::string barra;
+    for (const FilaMenu &f : arbolMenus())
+        if (f.tipo == FilaMenu::Tipo::Menu && !f.padre) barra += letraDeAcceso(f.titulo);
+    EXPECT_EQ(barra, "aegscmlfr");
+    // Deshacer y rehacer muestran el paso tras el título de la tabla, con su letra.
+    EXPECT_EQ(letraDeAcceso(filaDe(Orden::deshacer).titulo), "d");
+    EXPECT_EQ(letraDeAcceso(filaDe(Orden::rehacer).titulo), "r");
 }
 
 } // namespace

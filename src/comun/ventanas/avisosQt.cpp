@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QString>
 
@@ -54,6 +56,19 @@ void botonesEnEspanol(QMessageBox &cuadro)
         if (QAbstractButton *b = cuadro.button(boton)) b->setText(QString::fromUtf8(texto));
 }
 
+// El cuadro se ajusta a su texto y el gestor de ventanas recorta el título que no cabe
+// ("PESO ... CTURA"): se ensancha lo que pida el título, con sitio para los botones del marco.
+void anchoParaElTitulo(QMessageBox &cuadro)
+{
+    auto *rejilla = qobject_cast<QGridLayout *>(cuadro.layout());
+    if (!rejilla) return;
+    QFont letra = cuadro.font();
+    letra.setBold(true);
+    const int ancho = QFontMetrics(letra).horizontalAdvance(cuadro.windowTitle()) + 120;
+    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                     rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
+
 } // namespace
 
 void AvisosQt::mensaje(const std::string &texto, const std::string &titulo, Icono icono)
@@ -61,6 +76,7 @@ void AvisosQt::mensaje(const std::string &texto, const std::string &titulo, Icon
     QMessageBox cuadro(iconoQt(icono), QString::fromStdString(titulo), textoCuadro(texto),
                        QMessageBox::Ok, padre_);
     botonesEnEspanol(cuadro);
+    anchoParaElTitulo(cuadro);
     cuadro.exec();
 }
 
@@ -75,6 +91,7 @@ Respuesta AvisosQt::pregunta(const std::string &texto, const std::string &titulo
     QMessageBox cuadro(iconoQt(icono), QString::fromStdString(titulo), textoCuadro(texto), conjunto,
                        padre_);
     botonesEnEspanol(cuadro);
+    anchoParaElTitulo(cuadro);
     cuadro.setDefaultButton(botonQt(porDefecto));
     switch (cuadro.exec()) {
     case QMessageBox::Ok: return Respuesta::Aceptar;

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace kesto {
 
@@ -50,6 +51,18 @@ RegistroOrdenes::RegistroOrdenes(QMenuBar &barra)
         }
         }
     }
+
+    // F10 entra en la barra de menús: abre el primer menú a la vista, y las flechas siguen.
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), &barra);
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, &barra, [&barra] {
+        for (QAction *a : barra.actions()) {
+            if (a->isVisible() && a->isEnabled()) {
+                barra.setActiveAction(a);
+                return;
+            }
+        }
+    });
 }
 
 QAction *RegistroOrdenes::accion(const QString &nombre) const
