@@ -13,3 +13,8 @@ cmake --build build/release -j"$nucleos"
 cmake -S . -B build/sanitizadores -DCMAKE_BUILD_TYPE=Debug -DKESTO_SIN_QT=ON -DKESTO_SANITIZADORES=ON
 cmake --build build/sanitizadores -j"$nucleos"
 (cd build/sanitizadores && ctest --output-on-failure -j"$nucleos")
+
+# Fuzzing: 30 s por objetivo (lectura del proyecto, KESTO, catálogo y malla) si hay clang.
+if command -v clang++ >/dev/null; then
+  ./scripts/fuzz.sh 30
+fi

@@ -2,7 +2,7 @@
 # Instala con apt-get los paquetes de Debian que falten para construir y probar kesto2d.
 set -euo pipefail
 paquetes=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core locales qt6-svg-dev "$@")
+          libbenchmark-dev fonts-dejavu-core locales qt6-svg-dev clang libclang-rt-14-dev "$@")
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")

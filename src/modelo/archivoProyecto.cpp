@@ -565,28 +565,18 @@ bool saveFile(const Modelo &m, Avisos &avisos)
     return guardarProyectoEn(m, rutaFicheroProyecto(m), avisos);
 }
 
-bool cargarFichero(Modelo &m, const std::string &ruta, const std::string &carpeta,
-                   const std::string &nombre, Avisos &avisos)
-{
-    m.rutaProyecto = carpeta;
-    m.nombreProyecto = nombre;
-    m.hayResultados = 0;
-    auto fallo = [&m]() {
-        m.rutaProyecto.clear();
-        m.nombreProyecto.clear();
-        return false;
-    };
+namespace {
 
-    std::error_code ec;
-    if (!fs::exists(fs::path(ruta), ec)) {
-        avisos.mensaje(kMsgNoExiste, kTituloAbrir, Icono::Aviso);
-        return fallo();
-    }
+// Lectura completa (contenido, datos y tablas derivadas) con su aviso si falla; leer da el
+// contenido del fichero. No toca el nombre ni la carpeta del proyecto.
+template <class Leer>
+bool leerProyecto(Modelo &m, Leer leer, Avisos &avisos)
+{
     try {
-        const std::string contenido = leerContenido(fs::path(ruta));
+        const std::string contenido = leer();
         Lector lee(contenido);
         Modelo nuevo = m;
-        if (!leerDatos(lee, nuevo, avisos)) return fallo();
+        if (!leerDatos(lee, nuevo, avisos)) return false;
         // 9. Tablas derivadas
         combinarCargas(nuevo);
         reconstruirIncidencia(nuevo);
@@ -598,24 +588,53 @@ bool cargarFichero(Modelo &m, const std::string &ruta, const std::string &carpet
                        kTituloAbrir, Icono::Aviso);
         m.nNudos = 0;
         m.nBarras = 0;
-        return fallo();
+        return false;
     } catch (const DemasiadoGrande &) {
         avisos.mensaje("El fichero indicado es demasiado grande para este programa (como mucho " +
                            std::to_string(kMaxNudosFichero) + " nudos y " +
                            std::to_string(kMaxBarrasFichero) + " barras)",
                        kTituloAbrir, Icono::Aviso);
-        return fallo();
+        return false;
     } catch (const ErrorDeLectura &e) {
         avisos.mensaje(conLinea(e.motivo, e.linea), kTituloAbrir, Icono::Aviso);
-        return fallo();
+        return false;
     } catch (const NoSeLee &e) {
         avisos.mensaje("No se puede leer el fichero indicado: " + e.motivo, kTituloAbrir, Icono::Aviso);
-        return fallo();
+        return false;
     } catch (const std::bad_alloc &) {
         avisos.mensaje("No hay memoria suficiente para leer el fichero indicado", kTituloAbrir,
                        Icono::Aviso);
-        return fallo();
+        return false;
     }
+}
+
+} // namespace
+
+bool cargarFichero(Modelo &m, const std::string &ruta, const std::string &carpeta,
+                   const std::string &nombre, Avisos &avisos)
+{
+    m.rutaProyecto = carpeta;
+    m.nombreProyecto = nombre;
+    m.hayResultados = 0;
+    std::error_code ec;
+    const bool existe = fs::exists(fs::path(ruta), ec);
+    if (!existe) avisos.mensaje(kMsgNoExiste, kTituloAbrir, Icono::Aviso);
+    if (existe && leerProyecto(m, [&] { return leerContenido(fs::path(ruta)); }, avisos)) return true;
+    m.rutaProyecto.clear();
+    m.nombreProyecto.clear();
+    return false;
+}
+
+bool cargarTextoProyecto(Modelo &m, std::string_view contenido, Avisos &avisos)
+{
+    m.hayResultados = 0;
+    return leerProyecto(
+        m,
+        [&] {
+            if (contenido.size() > kMaxBytesFichero) throw DemasiadoGrande{};
+            return std::string(contenido);
+        },
+        avisos);
 }
 
 bool abrirProyecto(Modelo &m, const std::string &rutaFichero, Avisos &avisos)

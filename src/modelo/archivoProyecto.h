@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kesto {
 
@@ -71,6 +72,10 @@ bool saveFile(const Modelo &m, Avisos &avisos);
 // de tiempo, nNudos y nBarras a 0. Devuelve si la lectura tuvo éxito.
 bool cargarFichero(Modelo &m, const std::string &ruta, const std::string &carpeta,
                    const std::string &nombre, Avisos &avisos);
+
+// Lo mismo que cargarFichero con el contenido del fichero ya en memoria (sin tocar nombre ni
+// carpeta del proyecto); para las pruebas de la lectura con datos al azar.
+bool cargarTextoProyecto(Modelo &m, std::string_view contenido, Avisos &avisos);
 
 // Abre el fichero rutaFichero: su carpeta (absoluta) y su nombre sin extensión pasan a ser
 // rutaProyecto y nombreProyecto. Para la línea de órdenes y la ventana principal.
