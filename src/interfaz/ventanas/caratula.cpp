@@ -53,7 +53,7 @@ bool Caratula::event(QEvent *evento)
 {
     // La primera activación pone el título actual; las siguientes (tras el mensaje de la coma)
     // dejan lo tecleado.
-    if (evento->type() == QEvent::WindowActivate && !activada_) {
+    if (evento->type() == QEvent::Show && !activada_) {
         activada_ = true;
         texto_->setText(QString::fromStdString(actual_));
         texto_->selectAll();
