@@ -27,6 +27,7 @@ QLineEdit *textoFijo(const QString &texto, QWidget *padre)
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::NoFocus);
     c->setFrame(false);
+    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(texto) + 12);
     return c;
 }
 
@@ -37,6 +38,7 @@ QLineEdit *caja(const char *nombre, const QString &rotulo, QWidget *padre)
     c->setReadOnly(true);
     c->setAlignment(Qt::AlignRight);
     c->setAccessibleName(rotulo.trimmed());
+    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("-0000000.0000")) + 12);
     return c;
 }
 
@@ -89,7 +91,8 @@ ReaccionApoyo::ReaccionApoyo(Sesion &sesion, std::function<void()> redibujar, QW
     connect(this, &QDialog::finished, this, [this] {
         if (parentWidget()) parentWidget()->activateWindow();
     });
-    resize(px(6000), px(3000));
+    lista_->setMaximumWidth(lista_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
+    resize(sizeHint());
 }
 
 bool ReaccionApoyo::event(QEvent *evento)

@@ -124,9 +124,11 @@ ResultantesEnBarra::ResultantesEnBarra(Sesion &sesion, Avisos &avisos, Impresora
     g->addWidget(pista, 6, 0, 1, 4);
     g->addWidget(fondoR_, 7, 0, 1, 4);
     g->setRowStretch(7, 1);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(2, 1);
-    g->setColumnStretch(3, 1);
+    // La columna de x lleva además el rótulo de la caja del punto.
+    g->setColumnStretch(1, 2);
+    g->setColumnStretch(2, 2);
+    g->setColumnStretch(3, 3);
+    puntoX_->setMinimumWidth(56);
 
     setTabOrder(puntoX_, imprimir_);
     setTabOrder(imprimir_, salir_);
