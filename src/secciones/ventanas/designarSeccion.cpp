@@ -99,8 +99,8 @@ DesignarSeccion::DesignarSeccion(const Modelo &modelo, int seccionActiva, Ejecut
                                  Avisos &avisos, bool comaDecimal,
                                  std::vector<std::filesystem::path> carpetasCatalogo,
                                  QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
       modelo_(modelo), ejecutor_(std::move(ejecutor)), comaDecimal_(comaDecimal),
       formulario_(avisos, comaDecimal, std::move(carpetasCatalogo))
 {
