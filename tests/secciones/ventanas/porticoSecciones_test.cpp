@@ -142,7 +142,9 @@ TEST(SeccionesDelPortico, HEB200YIPE300DelCatalogoDanLosResultadosDelEjemplo)
     });
     p.accion(Orden::definirSecciones)->trigger();
     ASSERT_EQ(m.nSecciones, 1);
-    for (int b = 1; b <= m.nBarras; ++b) EXPECT_EQ(m.defBarra(3, b), b <= 6 ? 1 : 0) << b;
+    for (int b : pilares) EXPECT_EQ(m.defBarra(3, b), 1) << b;
+    for (int b : vigas) EXPECT_EQ(m.defBarra(3, b), 0) << b;
+    EXPECT_EQ(p.sesion().descripcionDeshacer(), "asignar sección");
     // Las vigas se han quedado sin sección: el menú las selecciona.
     p.accion(Orden::selecBarrasSinSeccion)->trigger();
     EXPECT_EQ(p.sesion().seleccion.nBarrasSel, 4);
@@ -159,7 +161,12 @@ TEST(SeccionesDelPortico, HEB200YIPE300DelCatalogoDanLosResultadosDelEjemplo)
     p.accion(Orden::asignarSecciones)->trigger();
     EXPECT_EQ(avisos.textos().back(), "¿Desea asinar la sección IPE 300 a las barras seleccionadas?");
     for (int b : vigas) EXPECT_EQ(m.defBarra(3, b), 2) << b;
+    // Asignar se deshace y se rehace.
     EXPECT_EQ(p.sesion().descripcionDeshacer(), "asignar secciones");
+    ASSERT_TRUE(p.sesion().deshacer());
+    for (int b : vigas) EXPECT_EQ(p.modelo().defBarra(3, b), 0) << b;
+    ASSERT_TRUE(p.sesion().rehacer());
+    for (int b : vigas) EXPECT_EQ(p.modelo().defBarra(3, b), 2) << b;
     p.accion(Orden::selecBarrasSinSeccion)->trigger();
     EXPECT_EQ(p.sesion().seleccion.nBarrasSel, 0);
 
