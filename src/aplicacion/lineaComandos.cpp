@@ -41,38 +41,6 @@ bool comaEnConfiguracionRegional()
     }
 }
 
-// Carpeta temporal propia que es la carpeta actual mientras dura: la biblioteca deja allí su
-// fichero auxiliar, de modo que varios cálculos a la vez en la misma carpeta no se pisan.
-class CarpetaDeTrabajo {
-public:
-    CarpetaDeTrabajo()
-    {
-#if !defined(_WIN32)
-        std::error_code ec;
-        const fs::path base = fs::temp_directory_path(ec);
-        if (ec) return;
-        std::string plantilla = (base / "kesto2d-XXXXXX").string();
-        if (mkdtemp(plantilla.data()) == nullptr) return;
-        propia_ = plantilla;
-        anterior_ = fs::current_path(ec);
-        if (!ec) fs::current_path(propia_, ec);
-        if (ec) anterior_.clear();
-#endif
-    }
-    ~CarpetaDeTrabajo()
-    {
-        std::error_code ec;
-        if (!anterior_.empty()) fs::current_path(anterior_, ec);
-        if (!propia_.empty()) fs::remove_all(propia_, ec);
-    }
-    CarpetaDeTrabajo(const CarpetaDeTrabajo &) = delete;
-    CarpetaDeTrabajo &operator=(const CarpetaDeTrabajo &) = delete;
-
-private:
-    fs::path propia_;
-    fs::path anterior_;
-};
-
 // Carpeta del programa: la del ejecutable en curso o, si no se sabe, la de argv[0].
 std::string carpetaDelPrograma(const std::string &rutaPrograma)
 {
@@ -159,11 +127,9 @@ int calcularUno(const std::string &rutaProyecto, bool segundoOrden, EnlaceKesto 
     }
 
     GanchosCalculo ganchos;
-    bool calculado = false;
-    {
-        CarpetaDeTrabajo trabajo;
-        calculado = calculoPorticoDesplazado(m, segundoOrden ? 2 : 1, avisos, enlace, ganchos);
-    }
+    // El conductor calcula en una carpeta temporal propia.
+    const bool calculado =
+        calculoPorticoDesplazado(m, segundoOrden ? 2 : 1, avisos, enlace, ganchos);
     if (!calculado) {
         std::cerr << "kesto2d: cálculo no realizado (" << m.nombreProyecto << ")\n";
         return 1;

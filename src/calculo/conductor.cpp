@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <new>
 
+#include "calculo/carpetaTrabajo.h"
 #include "calculo/enlaceKesto.h"
 #include "calculo/leyesBarra.h"
+#include "calculo/valoresFinitos.h"
 
 namespace kesto {
 
@@ -177,7 +180,16 @@ bool calculoGeneral(Modelo &m, Avisos &avisos, EnlaceKesto &enlace, GanchosCalcu
 
     // Desde aquí cualquier fallo termina el cálculo; solo la falta de la biblioteca se avisa.
     try {
-        if (!entradasCoherentes(m)) return false;
+        if (!entradasCoherentes(m)) {
+            avisos.mensaje("Cálculo no realizado: los datos del modelo no son coherentes (alguna "
+                           "barra une un nudo consigo mismo o con uno que no existe).",
+                           kTituloCalculo, Icono::Aviso);
+            return false;
+        }
+        if (const std::string dato = datoNoCalculable(m); !dato.empty()) {
+            avisos.mensaje("Cálculo no realizado: " + dato + ".", kTituloCalculo, Icono::Aviso);
+            return false;
+        }
         const KestoFuncion kesto = enlace.rutina();
         if (kesto == nullptr) {
             if (enlace.estado() == EnlaceKesto::Estado::NoEncontrada)
@@ -187,10 +199,18 @@ bool calculoGeneral(Modelo &m, Avisos &avisos, EnlaceKesto &enlace, GanchosCalcu
         m.codigoCalculo = KESTO_VERSION_INTERFAZ;
         std::int32_t codigo = m.codigoCalculo;
         std::int32_t iteraciones = m.iterCalculo;
-        kesto(m.coordNudo.data(), m.propSeccion.data(), m.cargaNudoComb.data(),
-              m.cargaBarraComb.data(), m.esfExtremo.data(), m.despNudo.data(), m.resRotula.data(),
-              m.gdlNudo.data(), m.apoyoNudo.data(), m.defBarra.data(), m.nNudos, m.nBarras,
-              m.nSecciones, m.tipoCalculo, &codigo, &iteraciones, m.nPasos, &m.pasoActual);
+        {
+            // La biblioteca deja su fichero auxiliar en la carpeta actual: una propia del cálculo.
+            const CarpetaDeTrabajo trabajo;
+            if (!trabajo.propia())
+                avisos.mensaje(kMsgSinCarpetaTemporal, kTituloCalculo, Icono::Aviso);
+            if (!trabajo.lista()) return false;
+            kesto(m.coordNudo.data(), m.propSeccion.data(), m.cargaNudoComb.data(),
+                  m.cargaBarraComb.data(), m.esfExtremo.data(), m.despNudo.data(),
+                  m.resRotula.data(), m.gdlNudo.data(), m.apoyoNudo.data(), m.defBarra.data(),
+                  m.nNudos, m.nBarras, m.nSecciones, m.tipoCalculo, &codigo, &iteraciones,
+                  m.nPasos, &m.pasoActual);
+        }
         m.codigoCalculo = codigo;
         m.iterCalculo = iteraciones;
         const int c = codigo;
@@ -203,6 +223,17 @@ bool calculoGeneral(Modelo &m, Avisos &avisos, EnlaceKesto &enlace, GanchosCalcu
         if (c < 0 || c > KESTO_ESTADO_MAX_CIFRAS) {
             const MensajeEstado aviso = mensajeEstado(c, m.tipoCalculo);
             if (aviso.mostrar) avisos.mensaje(aviso.texto, aviso.titulo, aviso.icono);
+            return false;
+        }
+        // Un resultado que no es un número finito no se da por bueno.
+        if (const std::string malo = resultadoNoFinito(m); !malo.empty()) {
+            if (m.tipoCalculo > 1) {
+                m.pasoActual = 1;
+                ganchos.ocultarIncrementos();
+            }
+            avisos.mensaje("Cálculo no realizado: " + malo + " no es un número finito. Revise las "
+                           "cargas y las secciones.",
+                           kTituloCalculo, Icono::Aviso);
             return false;
         }
         if (m.tipoCalculo > 1)
@@ -220,6 +251,9 @@ bool calculoGeneral(Modelo &m, Avisos &avisos, EnlaceKesto &enlace, GanchosCalcu
         m.hayResultados = 1;
         ganchos.mostrarMenusResultados();
         return true;
+    } catch (const std::bad_alloc &) {
+        avisos.mensaje("Cálculo no realizado: no hay memoria suficiente.", kTituloCalculo, Icono::Aviso);
+        return false;
     } catch (const std::exception &) {
         return false;
     }

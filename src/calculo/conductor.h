@@ -33,6 +33,10 @@ public:
 
 inline constexpr int kMaxNudos = 350;
 
+inline constexpr const char *kMsgSinCarpetaTemporal =
+    "No se puede crear una carpeta temporal propia para el cálculo (revise TMPDIR); se calcula "
+    "sin fichero auxiliar.";
+
 // Mensaje de un código de estado fuera de 0..12.
 struct MensajeEstado {
     bool mostrar = false;

@@ -2,6 +2,8 @@
 #include "resultados/archivoResultados.h"
 
 #include <cctype>
+#include <cmath>
+#include <new>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -20,6 +22,8 @@ namespace {
 
 constexpr double kKpAkN = 0.00981;  // kN por kp, fijo en la tabla de secciones
 
+struct ValorNoFinito {};
+
 // Texto de un fichero: campos separados por TAB, líneas acabadas en CR LF.
 class Lineas {
 public:
@@ -32,7 +36,12 @@ public:
         primero_ = false;
         return *this;
     }
-    Lineas &numero(double valor, const char *patron) { return campo(formatear(valor, patron, sep_)); }
+    Lineas &numero(double valor, const char *patron)
+    {
+        // El fichero nunca lleva NaN ni Inf: un valor así para la escritura.
+        if (!std::isfinite(valor)) throw ValorNoFinito{};
+        return campo(formatear(valor, patron, sep_));
+    }
     // Tabulador final antes del salto.
     Lineas &tabulador()
     {
@@ -349,7 +358,14 @@ std::string rutaFicheroResultados(const Modelo &m)
 
 std::string escribirResultadosEn(Modelo &m, const std::string &ruta)
 {
-    const std::string contenido = utf8ACp1252(textoResultados(m));
+    std::string contenido;
+    try {
+        contenido = utf8ACp1252(textoResultados(m));
+    } catch (const ValorNoFinito &) {
+        return "hay resultados que no son números finitos";
+    } catch (const std::bad_alloc &) {
+        return "no hay memoria suficiente";
+    }
     const fs::path destino(ruta);
     std::error_code ec;
     const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");

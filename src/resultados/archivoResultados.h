@@ -21,7 +21,8 @@ struct EsfuerzosPunto {
 };
 EsfuerzosPunto esfuerzosEnPunto(const Modelo &m, int b, double x, double L);
 
-// Texto completo del fichero en UTF-8 con saltos CR LF. Rehace puntosBarra barra a barra.
+// Texto completo del fichero en UTF-8 con saltos CR LF. Rehace puntosBarra barra a barra. Un
+// valor no finito interrumpe el texto con una excepción (el fichero no se escribe).
 std::string textoResultados(Modelo &m);
 
 // rutaProyecto / nombreProyecto ".xls"; vacío si el proyecto no tiene nombre o carpeta.

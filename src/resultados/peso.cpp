@@ -1,6 +1,8 @@
 // peso.cpp — peso de la estructura.
 #include "resultados/peso.h"
 
+#include <cmath>
+
 #include "calculo/leyesBarra.h"
 #include "comun/formato.h"
 
@@ -34,8 +36,14 @@ std::string textoPeso(double peso, char separadorDecimal)
 
 void PesoEstructu(const Modelo &m, Avisos &avisos)
 {
-    avisos.mensaje(textoPeso(pesoEstructura(m), separador(m.comaDecimal)), kTituloPeso,
-                   Icono::Ninguno);
+    const double peso = pesoEstructura(m);
+    if (!std::isfinite(peso)) {
+        avisos.mensaje("El peso de la estructura no es un número finito: revise el peso por unidad "
+                       "de longitud de las secciones.",
+                       kTituloPeso, Icono::Aviso);
+        return;
+    }
+    avisos.mensaje(textoPeso(peso, separador(m.comaDecimal)), kTituloPeso, Icono::Ninguno);
 }
 
 } // namespace kesto

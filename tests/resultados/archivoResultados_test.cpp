@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -308,6 +309,22 @@ TEST(FicheroResultados, ConservaPermisosYRespetaSoloLectura)
     ASSERT_EQ(a.registros.size(), 1u);
     EXPECT_EQ(a.registros[0].texto, "No se ha podido guardar el fichero de resultados " +
                                         ruta.string() + ": el fichero es de solo lectura.");
+}
+
+// Un resultado no finito no llega nunca al fichero: no se escribe y el anterior se conserva.
+TEST(FicheroResultados, UnValorNoFinitoNoSeEscribe)
+{
+    pruebas::DirectorioTemporal carpeta;
+    Modelo m = vigaBiapoyada();
+    m.rutaProyecto = carpeta.texto();
+    m.nombreProyecto = "viga";
+    m.despNudo(2, 2) = std::numeric_limits<double>::infinity();
+    { std::ofstream(carpeta.ruta() / "viga.xls") << "anterior"; }
+    AvisosGrabados a;
+    EXPECT_FALSE(ficheroResultados(m, a));
+    ASSERT_EQ(a.registros.size(), 1u);
+    EXPECT_NE(a.registros[0].texto.find("hay resultados que no son números finitos"), std::string::npos);
+    EXPECT_EQ(pruebas::leerFichero(carpeta.ruta() / "viga.xls"), "anterior");
 }
 
 TEST(FicheroResultados, SinResultadosNoHaceNada)
