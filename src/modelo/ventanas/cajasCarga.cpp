@@ -1,6 +1,8 @@
 // cajasCarga.cpp — tecla decimal y etiquetas de las ventanas de apoyos y cargas.
 #include "modelo/ventanas/cajasCarga.h"
 
+#include <QBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,15 @@ QString sinMarca(const QString &titulo)
         t += titulo[i];
     }
     return t;
+}
+
+void reservarAnchoTitulo(QBoxLayout &capa, const QWidget &ventana, const QString &titulo)
+{
+    QFont letra = ventana.font();
+    letra.setBold(true);
+    // Icono y tres botones del marco, más los márgenes.
+    const int ancho = QFontMetrics(letra).horizontalAdvance(titulo) + 120;
+    capa.addSpacerItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
 QLabel *etiquetaDe(QWidget &padre, const QString &titulo, QWidget &control)

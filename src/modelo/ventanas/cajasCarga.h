@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -16,6 +17,9 @@ void instalarTeclaDecimal(QLineEdit &caja, bool comaDecimal);
 // Etiqueta hija de padre con el título dado ("&" ante la letra de acceso), ligada a control; el
 // nombre accesible del control es el título visible.
 QLabel *etiquetaDe(QWidget &padre, const QString &titulo, QWidget &control);
+
+// Reserva en la capa el ancho que necesita el título para leerse entero en el marco.
+void reservarAnchoTitulo(QBoxLayout &capa, const QWidget &ventana, const QString &titulo);
 
 // Título sin la marca "&" de la letra de acceso.
 QString sinMarca(const QString &titulo);

@@ -82,6 +82,8 @@ CargasBarra::CargasBarra(Sesion &sesion, Avisos &avisos, std::function<void()> a
     capa->addLayout(rejilla);
     capa->addSpacing(8);
     capa->addLayout(botones);
+    reservarAnchoTitulo(*capa, *this,
+                        QString::fromStdString(tituloConUnidades(kTitulo, sesion_.modelo())));
     capa->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, [this] { guardar(false); });

@@ -69,6 +69,9 @@ CargasNudo::CargasNudo(Sesion &sesion, Avisos &avisos, std::function<void()> asi
     capa->addLayout(rejilla);
     capa->addSpacing(8);
     capa->addLayout(botones);
+    reservarAnchoTitulo(
+        *capa, *this,
+        QString::fromStdString(tituloConUnidades("Cargas en nudo", sesion_.modelo())));
     capa->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, [this] { guardar(false); });

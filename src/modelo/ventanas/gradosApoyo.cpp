@@ -38,6 +38,7 @@ GradosApoyo::GradosApoyo(Aplicar aplicar, QWidget *padre)
     capa->addWidget(gZ_);
     capa->addSpacing(8);
     capa->addWidget(ok_, 0, Qt::AlignHCenter);
+    reservarAnchoTitulo(*capa, *this, windowTitle());
     capa->setSizeConstraint(QLayout::SetFixedSize);
 
     // Marcar el giro a mano marca también los dos desplazamientos.

@@ -58,6 +58,7 @@ HipotesisCarga::HipotesisCarga(const Modelo &modelo,
     capa->addLayout(rejilla);
     capa->addSpacing(8);
     capa->addLayout(botones);
+    reservarAnchoTitulo(*capa, *this, windowTitle());
     capa->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(si, &QPushButton::clicked, this, [this, coma] {

@@ -58,6 +58,7 @@ Uniones::Uniones(Aplicar aplicar, QWidget *padre)
     botones->addWidget(cancelar_);
     capa->addSpacing(8);
     capa->addLayout(botones);
+    reservarAnchoTitulo(*capa, *this, windowTitle());
     capa->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok_, &QPushButton::clicked, this, [this] {
