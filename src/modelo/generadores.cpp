@@ -165,13 +165,23 @@ RechazoMalla validarMalla(const std::string &luces, const std::string &alturas,
     if (nudos > kMaxNudosMalla)
         return {"La malla pedida tiene " + std::to_string(nudos) + " nudos; el máximo es " +
                     std::to_string(kMaxNudosMalla),
-                kMsgGeometriaIncorrecta};
+                kMsgGeometriaIncorrecta, Icono::Aviso};
     double ancho = 0, alto = 0;
     for (double v : malla.lucesVanos) ancho += v;
     for (double v : malla.alturasPlantas) alto += v;
     if (!std::isfinite(ancho * factorLongitud) || !std::isfinite(alto * factorLongitud))
         return {kMsgGeometriaIncorrecta, kTituloPrograma};
     return {};
+}
+
+std::string textoTrasTeclaLista(const std::string &texto, const std::string &tecleado)
+{
+    for (char c : tecleado) {
+        const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        const bool admitido = (c >= '0' && c <= '9') || c == '.' || c == ',' || c == ' ';
+        if (!control && !admitido) return {};
+    }
+    return texto == " " ? std::string() : texto;
 }
 
 void construccionGeometriaPortico(Modelo &m, const Malla &malla)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "comun/avisos.h"
+
 namespace kesto {
 
 struct Modelo;
@@ -53,12 +55,18 @@ std::string alturasIniciales(int tipoEstructura, const std::string &unidadLongit
 struct RechazoMalla {
     std::string texto;
     std::string titulo;
+    Icono icono = Icono::Ninguno;
     bool rechazada() const { return !texto.empty(); }
 };
 // Listas vacías o "0" (en la cercha también alturas "0"), mallas de más de 350 nudos o que no
 // caben en números finitos al pasar a cm.
 RechazoMalla validarMalla(const std::string &luces, const std::string &alturas,
                           int tipoEstructura, bool comaDecimal, double factorLongitud);
+
+// Filtro de las cajas de las listas al soltar una tecla: si la tecla escribió algo que no es
+// cifra, punto, coma o blanco, el texto entero se borra; un texto que es solo un blanco también.
+// Las teclas que no escriben (movimiento, Mayús, retroceso) no borran nada.
+std::string textoTrasTeclaLista(const std::string &texto, const std::string &tecleado);
 
 // Generador del pórtico ortogonal (o viga continua si no hay plantas).
 void construccionGeometriaPortico(Modelo &m, const Malla &malla);

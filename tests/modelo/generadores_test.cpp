@@ -265,3 +265,18 @@ TEST(ValidarMalla, TextosInicialesSegunUnidad)
     EXPECT_EQ(lucesIniciales(kTipoCercha, "m"), "2 2 2 2 2");
     EXPECT_EQ(alturasIniciales(kTipoCercha, "m"), "1");
 }
+
+TEST(ValidarMalla, FiltroDeTeclasDeLasListas)
+{
+    struct Caso {
+        const char *texto, *tecleado, *queda;
+    };
+    const Caso casos[] = {
+        {"600 60", "0", "600 60"}, {"600 6,", ",", "600 6,"}, {"600 6.", ".", "600 6."},
+        {"600 ", " ", "600 "},     {" ", " ", ""},            {"600 a", "a", ""},
+        {"600-", "-", ""},         {"600", "", "600"},         // Tab, flechas, Mayús
+        {"60", "\b", "60"},       {"600 ñ", "ñ", ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(textoTrasTeclaLista(c.texto, c.tecleado), c.queda) << c.texto << " + " << c.tecleado;
+}
