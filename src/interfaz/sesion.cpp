@@ -88,6 +88,17 @@ void Sesion::abrir(Modelo m)
     anularResultados();
 }
 
+void Sesion::renombrarProyecto(const std::string &nombre, const std::string &carpeta)
+{
+    modelo_.nombreProyecto = nombre;
+    modelo_.rutaProyecto = carpeta;
+    for (auto *pila : {&deshacer_, &rehacer_})
+        for (Paso &p : *pila) {
+            p.modelo.nombreProyecto = nombre;
+            p.modelo.rutaProyecto = carpeta;
+        }
+}
+
 std::string Sesion::descripcionDeshacer() const
 {
     return deshacer_.empty() ? std::string() : deshacer_.back().descripcion;

@@ -43,6 +43,10 @@ public:
     // Proyecto abierto o nuevo: sustituye el modelo, vacía la selección y el historial.
     void abrir(Modelo m);
 
+    // Nombre y carpeta del proyecto tras "Guardar como": no es un cambio del modelo (no anula los
+    // resultados ni se deshace), así que los pasos del historial los toman también.
+    void renombrarProyecto(const std::string &nombre, const std::string &carpeta);
+
     bool puedeDeshacer() const { return !deshacer_.empty(); }
     bool puedeRehacer() const { return !rehacer_.empty(); }
     // Nombre del paso que se desharía o reharía; vacío si no hay.

@@ -493,7 +493,7 @@ TEST_F(VentanaPrincipal, SalirConProyectoPreguntaYGuardaSiSeContestaSi)
     const auto &r = avisos.registros[0];
     EXPECT_EQ(r.texto, "¿Desea guardar los cambios antes de salir?");
     EXPECT_EQ(r.titulo, "K E S T O");
-    EXPECT_EQ(r.botones, Botones::SiNo);
+    EXPECT_EQ(r.botones, Botones::SiNoCancelar);
     EXPECT_EQ(r.icono, Icono::Aviso);
     EXPECT_EQ(r.porDefecto, Respuesta::No);
     EXPECT_TRUE(std::filesystem::exists(fichero));

@@ -2,6 +2,7 @@
 #include "interfaz/ventanas/porticoPlano.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -161,6 +162,14 @@ bool PorticoPlano::event(QEvent *evento)
 {
     if (evento->type() == QEvent::WindowActivate) activar();
     return QMainWindow::event(evento);
+}
+
+void PorticoPlano::closeEvent(QCloseEvent *evento)
+{
+    if (alCerrarPortico(*this))
+        evento->accept();
+    else
+        evento->ignore();
 }
 
 bool PorticoPlano::eventFilter(QObject *objeto, QEvent *evento)

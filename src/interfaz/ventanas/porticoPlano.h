@@ -78,6 +78,7 @@ public:
 
 protected:
     bool event(QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:

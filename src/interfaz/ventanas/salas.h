@@ -22,6 +22,10 @@ void registrarSalaCalculo(PorticoPlano &p, RegistroOrdenes &r);     // calculo/v
 void registrarSalaResultados(PorticoPlano &p, RegistroOrdenes &r);  // resultados/ventanas
 void registrarSalaImpresion(PorticoPlano &p, RegistroOrdenes &r);   // interfaz/ventanas
 
+// Pregunta de guardar al cerrar la ventana principal (por "Salir" o por su marco); falso si el
+// usuario cancela y la ventana debe seguir abierta.
+bool alCerrarPortico(PorticoPlano &p);                              // modelo/ventanas/salaArchivo
+
 // Conecta las órdenes dadas con el aviso de función aún no disponible.
 void registrarNoDisponibles(PorticoPlano &p, RegistroOrdenes &r, std::initializer_list<Orden> ordenes);
 
