@@ -178,7 +178,7 @@ ResultadoGuardarComo guardarComo(const Modelo &m, const std::string &destino,
 {
     ResultadoGuardarComo r{false, false, m.nombreProyecto, m.rutaProyecto};
     if (destino.empty()) {
-        avisos.mensaje(kMsgFaltanDatos);
+        avisos.mensaje(kMsgFaltanDatosDestino);
         return r;
     }
     if (nombre.empty()) return r;

@@ -18,7 +18,7 @@ inline constexpr const char *kPreguntaReemplazar =
     "El proyecto especificado ya existe, desea reemplazarlo";
 inline constexpr const char *kMsgNoHayDisco = "No hay disco";
 inline constexpr const char *kTituloDisco = "D R I V E";
-inline constexpr const char *kMsgFaltanDatos = "Faltan datos";
+inline constexpr const char *kMsgFaltanDatosDestino = "Faltan datos";
 inline constexpr const char *kMsgGuardePrimero = "Guarde primero el archivo con la orden Guardar...";
 inline constexpr const char *kMsgNoCopiarCD = "No es posible copiar en CD";
 inline constexpr const char *kMsgDiscoProtegido = "Disco protegido";
