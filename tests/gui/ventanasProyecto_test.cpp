@@ -177,6 +177,8 @@ TEST(VentanaNuevaMalla, FiltroDeTeclasYValidacion)
     EXPECT_EQ(luces->text(), QStringLiteral("600 2,5"));
     QTest::keyClick(alturas, Qt::Key_Tab);
     EXPECT_EQ(alturas->text(), QStringLiteral("300 300 300"));
+    QTest::keyRelease(alturas, Qt::Key_V, Qt::AltModifier);   // se suelta un atajo pulsado fuera
+    EXPECT_EQ(alturas->text(), QStringLiteral("300 300 300"));
     QTest::keyClicks(alturas, QStringLiteral("x"));
     EXPECT_TRUE(alturas->text().isEmpty());
 

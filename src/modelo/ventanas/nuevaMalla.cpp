@@ -122,12 +122,17 @@ bool NuevaMalla::eventFilter(QObject *objeto, QEvent *evento)
         auto *e = static_cast<QKeyEvent *>(evento);
         if (evento->type() == QEvent::KeyPress &&
             (e->text() == QLatin1String(".") || e->text() == QLatin1String(","))) {
+            teclaPulsada_ = e->key();
             // El separador tecleado pasa a ser el del sistema.
             const char c = teclaDecimal(e->text().at(0).toLatin1(), datos_.comaDecimal);
             caja->insert(QString(QLatin1Char(c)));
             return true;
         }
-        if (evento->type() == QEvent::KeyRelease) {
+        // Solo cuenta la tecla que se pulsó en la caja: al soltar un atajo (Alt+letra) o el Tab
+        // o el Intro que trajeron el foco, la pulsación fue a otro sitio.
+        if (evento->type() == QEvent::KeyPress) teclaPulsada_ = e->key();
+        if (evento->type() == QEvent::FocusIn) teclaPulsada_ = 0;
+        if (evento->type() == QEvent::KeyRelease && e->key() == teclaPulsada_) {
             const std::string antes = caja->text().toStdString();
             const std::string queda = textoTrasTeclaLista(antes, e->text().toStdString());
             if (queda != antes) caja->setText(QString::fromStdString(queda));

@@ -43,6 +43,7 @@ private:
     Avisos &avisos_;
     std::function<void(const Malla &)> generar_;
     int imperfeccion_ = 0;
+    int teclaPulsada_ = 0;   // última tecla pulsada en una de las cajas
     QLabel *cara1_ = nullptr;
     QLabel *cara2_ = nullptr;
     QLineEdit *luces_ = nullptr;
