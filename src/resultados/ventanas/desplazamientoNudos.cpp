@@ -96,6 +96,7 @@ DesplazamientoNudos::DesplazamientoNudos(Sesion &sesion, QWidget *padre)
     g->addWidget(pista, 6, 0, 1, 3);
     g->addWidget(salir_, 7, 2);
 
+    salir_->setFocus();
     connect(salir_, &QPushButton::clicked, this, [this] { close(); });
     connect(this, &QDialog::finished, this, [this] {
         if (parentWidget()) {

@@ -132,6 +132,7 @@ ResultantesEnBarra::ResultantesEnBarra(Sesion &sesion, Avisos &avisos, Impresora
 
     setTabOrder(puntoX_, imprimir_);
     setTabOrder(imprimir_, salir_);
+    puntoX_->setFocus();
 
     connect(puntoX_, &QLineEdit::textEdited, this, &ResultantesEnBarra::cambioPuntoX);
     connect(imprimir_, &QPushButton::clicked, this, &ResultantesEnBarra::imprimir);
