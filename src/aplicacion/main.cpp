@@ -1,11 +1,11 @@
 // main.cpp — el programa kesto2d: lee la línea de órdenes y calcula sin pantalla (--calcular) o
-// abre la ventana principal.
+// carga la parte con ventanas y abre la ventana principal. Solo la ventana y --pdf cargan Qt.
 #include <iostream>
+#include <string>
 
+#include "aplicacion/cargaVentanas.h"
 #include "aplicacion/lineaComandos.h"
 #include "aplicacion/opciones.h"
-#include "interfaz/ventanas/aplicacion.h"
-#include "interfaz/ventanas/pdfSinPantalla.h"
 
 int main(int argc, char **argv)
 {
@@ -21,11 +21,14 @@ int main(int argc, char **argv)
     case Opciones::Accion::Version:
         std::cout << "kesto2d " << KESTO_VERSION_PROGRAMA << '\n';
         return 0;
-    case Opciones::Accion::Calcular:
-        return kesto::calcularProyectos(o.proyectos, o.segundoOrden, argc > 0 ? argv[0] : "",
-                                        o.pdf ? kesto::escritorPdfSinPantalla() : kesto::TrasCalculo{});
+    case Opciones::Accion::Calcular: {
+        const std::string programa = argc > 0 ? argv[0] : "";
+        kesto::TrasCalculo pdf;
+        if (o.pdf && !kesto::escritorPdfDeVentanas(programa, pdf)) return 1;
+        return kesto::calcularProyectos(o.proyectos, o.segundoOrden, programa, pdf);
+    }
     case Opciones::Accion::Ventana:
         break;
     }
-    return kesto::ejecutarInterfaz(argc, argv, o);
+    return kesto::ejecutarVentanas(argc, argv, o, argc > 0 ? argv[0] : "");
 }

@@ -203,6 +203,56 @@ TEST_F(LineaComandos, VariosProyectosPorTurnoConElPeorCodigo)
     }
 }
 
+// Bibliotecas que carga el proceso según el cargador dinámico (LD_DEBUG=libs), con su código.
+std::pair<int, std::string> bibliotecasCargadas(const std::string &argumentos, const fs::path &carpeta,
+                                                const std::string &entorno = "")
+{
+    const fs::path registro = carpeta / "ld";
+    const std::string orden = "cd '" + carpeta.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                              entorno + " LD_DEBUG=libs LD_DEBUG_OUTPUT='" + registro.string() + "' '" +
+                              programa().string() + "' " + argumentos + " > /dev/null 2>&1";
+    const int estado = std::system(orden.c_str());
+    std::string texto;
+    for (const auto &e : fs::directory_iterator(carpeta))
+        if (e.path().filename().string().rfind("ld.", 0) == 0) {
+            texto += pruebas::leerFichero(e.path());
+            fs::remove(e.path());
+        }
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto};
+}
+
+TEST_F(LineaComandos, SinVentanaNoSeCargaNingunaBibliotecaDeQt)
+{
+    copiarEjemplo("viga", carpeta.ruta());
+    for (const char *argumentos : {"--calcular viga.kesto", "--version", "--ayuda", "--no-existe"}) {
+        const auto [codigo, registro] = bibliotecasCargadas(argumentos, carpeta.ruta());
+        EXPECT_NE(registro.find("calling init:"), std::string::npos) << argumentos << ": sin registro";
+        EXPECT_EQ(registro.find("libQt6"), std::string::npos) << argumentos;
+        EXPECT_EQ(registro.find("kesto2d_ventanas"), std::string::npos) << argumentos;
+        if (std::string(argumentos).starts_with("--calcular")) {
+            EXPECT_EQ(codigo, 0);
+            EXPECT_NE(registro.find("libKesto"), std::string::npos);
+        }
+    }
+    // La ventana sí los carga, con su biblioteca: la prueba ve lo que busca.
+    const auto [codigo, registro] = bibliotecasCargadas(
+        "--sin-presentacion --captura v.png --captura-tamano 400x300 viga.kesto", carpeta.ruta(),
+        "QT_QPA_PLATFORM=offscreen");
+    EXPECT_EQ(codigo, 0);
+    EXPECT_NE(registro.find("libkesto2d_ventanas"), std::string::npos);
+    EXPECT_NE(registro.find("libQt6Widgets"), std::string::npos);
+    EXPECT_TRUE(fs::exists(carpeta.ruta() / "v.png"));
+}
+
+TEST_F(LineaComandos, SinLaParteDeVentanasLoDiceYTerminaConUno)
+{
+    // Una copia del programa sola: calcula, pero no puede abrir la ventana.
+    fs::copy_file(programa(), carpeta.ruta() / "kesto2d");
+    const Ejecucion e = ejecutar(carpeta.ruta() / "kesto2d", "--sin-presentacion", carpeta.ruta());
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_EQ(e.errores.rfind("kesto2d: no se puede cargar la parte de ventanas ", 0), 0u) << e.errores;
+}
+
 TEST_F(LineaComandos, SinBibliotecaAvisaYTerminaConUno)
 {
     // Una copia del programa en una carpeta sin la biblioteca.
