@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <locale>
+#include <new>
 #include <system_error>
 
 #include "calculo/conductor.h"
@@ -156,7 +157,12 @@ int calcularProyectos(const std::vector<std::string> &rutasProyecto, bool segund
     int peor = 0;
     bool hayResumen = false;
     for (const std::string &ruta : rutasProyecto) {
-        const int codigo = calcularUno(ruta, segundoOrden, enlace, hayResumen, trasCalculo);
+        int codigo = 1;
+        try {
+            codigo = calcularUno(ruta, segundoOrden, enlace, hayResumen, trasCalculo);
+        } catch (const std::bad_alloc &) {
+            std::cerr << "kesto2d: no hay memoria suficiente para calcular " << ruta << '\n';
+        }
         hayResumen = hayResumen || codigo == 0;
         peor = std::max(peor, codigo);
     }

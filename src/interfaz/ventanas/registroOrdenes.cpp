@@ -2,10 +2,14 @@
 #include "interfaz/ventanas/registroOrdenes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QShortcut>
+
+#include <new>
 
 namespace kesto {
 
@@ -102,7 +106,14 @@ void RegistroOrdenes::alElegir(Orden o, std::function<void()> accion)
                 if (a->isCheckable()) a->setChecked(!a->isChecked());
                 return;
             }
-            accion();
+            // Sin memoria la orden se abandona con un aviso; el programa sigue y no pierde el proyecto.
+            try {
+                accion();
+            } catch (const std::bad_alloc &) {
+                QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("KESTO"),
+                                     QStringLiteral("No hay memoria suficiente para terminar la "
+                                                    "orden. Guarde el proyecto."));
+            }
         });
 }
 
