@@ -8,6 +8,8 @@
 
 #include "calculo/leyesBarra.h"
 #include "comun/formato.h"
+#include "interfaz/dibujo.h"
+#include "interfaz/rotulos.h"
 #include "modelo/modelo.h"
 
 namespace kesto {
@@ -42,14 +44,21 @@ void dibujaAxiales(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salida
     if (!v.hayTransformacion) return;
     Trazado t(v, lienzo);
     lienzo.anchoPluma(1);
+    lienzo.tamanoLetra(v.tamanoLetra);
     const char sep = separador(m.comaDecimal);
+    const std::string cero = formatear(0.0, "0.00", sep);
+    const Obstaculos obstaculos = obstaculosDeRotulos(v, m);
     for (int b = 1; b <= m.nBarras; ++b) {
         const double N1 = esfuerzoExtremo(m, 1, b);
         const double N2 = esfuerzoExtremo(m, 4, b);
         const double N = (N2 - N1) / 2;
+        // El texto conserva su signo ("-0.00"); la barra cuyo axil se lee 0 va en el color del
+        // axil nulo, no en el de la compresión.
+        const std::string valor = formatear(N / m.factorFuerza, "0.00", sep);
+        const bool nulo = valor == cero || valor == "-" + cero;
         Color colorBarra, colorTexto;
         if (salida == Salida::Pantalla) {
-            colorBarra = N >= 0 ? colores::axilTraccion : colores::axilCompresion;
+            colorBarra = N >= 0 || nulo ? colores::axilTraccion : colores::axilCompresion;
             colorTexto = colorBarra;
         } else {
             colorBarra = N1 > 0 ? rgb(255, 0, 0) : N1 < 0 ? rgb(0, 128, 0) : rgb(255, 255, 0);
@@ -59,14 +68,19 @@ void dibujaAxiales(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salida
         lienzo.colorPluma(colorBarra);
         t.trazaLinea(e.x1, e.y1, e.x2, e.y2);
 
-        // Los dos extremos describen un axil constante: se escribe su valor.
+        // Los dos extremos describen un axil constante: se escribe su valor, apartado de la
+        // barra hacia el lado en que cae el texto.
         const bool constante = (N1 > 0 && N2 < 0) || (N1 <= 0 && N2 >= 0);
-        const std::string texto =
-            constante ? formatear(N / m.factorFuerza, "0.00", sep) : std::string("Axil variable");
+        const std::string texto = constante ? valor : std::string("Axil variable");
         lienzo.colorPluma(colorTexto);
-        t.trazaCurrentX((e.x1 + e.x2) / 2);
-        t.trazaCurrentY((e.y1 + e.y2) / 2);
-        t.escribe(texto);
+        const double u1 = lienzoX(v, e.x1), v1 = lienzoY(v, e.y1);
+        const double u2 = lienzoX(v, e.x2), v2 = lienzoY(v, e.y2);
+        const double pu = lienzoX(v, (e.x1 + e.x2) / 2);
+        const double pv = lienzoY(v, (e.y1 + e.y2) / 2);
+        const PuntoLienzo p = rotuloDeBarra({pu, pv}, pu, pv, u2 - u1, v2 - v1,
+                                            lienzo.anchoTexto(texto), lienzo.altoTexto(texto),
+                                            obstaculos);
+        lienzo.texto(p.u, p.v, texto);
     }
 }
 
@@ -197,11 +211,25 @@ void ajustaEscalas(EstadoVista &v, Modelo &m)
                            std::abs(desplazamientoNudo(m, 2, n))});
         }
     }
+    // Flecha de las barras respecto a su cuerda en las 20 estaciones: en una viga continua los
+    // nudos no se mueven y solo ella dice cuánto hay que ampliar la deformada.
+    double mF = 0.001;
+    for (int b = 1; b <= m.nBarras; ++b) {
+        flechasBarra(m, b);
+        for (int j = 1; j <= m.puntosBarra.tamano(); ++j)
+            if (std::isfinite(m.puntosBarra(j))) mF = std::max(mF, std::abs(m.puntosBarra(j)));
+    }
+    for (int j = 1; j <= m.puntosBarra.tamano(); ++j) m.puntosBarra(j) = 0.0;
     if (!v.hayTransformacion) return;
     const double alto = v.t.altoVisible;
     if (mM > 0.000001) v.escalaFlector = alto / mM / 7;
     if (mV > 0.000001) v.escalaCortante = alto / mV / 9;
-    if (mD > 0.001) v.escalaDeformada = alto / mD / 50;
+    // El mayor desplazamiento de nudo se dibuja 1/50 del alto visible y la mayor flecha, como
+    // mucho 1/10; manda la escala menor.
+    double escala = 0;
+    if (mD > 0.001) escala = alto / mD / 50;
+    if (mF > 0.001 && (escala == 0 || alto / mF / 10 < escala)) escala = alto / mF / 10;
+    if (escala > 0 && std::isfinite(escala)) v.escalaDeformada = escala;
 }
 
 // ---- Ventana de escalas --------------------------------------------------------------------

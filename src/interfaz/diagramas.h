@@ -42,6 +42,8 @@ void dibujaDeformadaReal(const EstadoVista &v, Modelo &m, Lienzo &lienzo,
 
 // Escalas automáticas tras un cálculo correcto, con altoVisible de la vista recién encuadrada.
 // Los momentos máximos en el vano se toman sin término de segundo orden (tabla de estaciones a 0).
+// La deformada mira los desplazamientos de los nudos (el mayor, 1/50 del alto) y la flecha de las
+// barras en sus estaciones (la mayor, como mucho 1/10 del alto). Deja la tabla de estaciones a 0.
 void ajustaEscalas(EstadoVista &v, Modelo &m);
 
 // ---- Ventana "Escalas gráficas" ------------------------------------------------------------

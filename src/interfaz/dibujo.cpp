@@ -80,37 +80,45 @@ void dibujaPortico(EstadoVista &v, const Modelo &m, const Seleccion &sel, Lienzo
         if (m.defBarra(5, b) != 0) t.trazaCirculo(xNudo(m, j) - dx, yNudo(m, j) - dy, 2, 1);
     }
 
+    // Textos apartados de las barras, de las uniones y de los símbolos de los apoyos.
     const Interruptores &sw = v.interruptores;
+    if (!sw.mostrarNudos && !sw.mostrarBarras && !sw.mostrarSeccion) return;
+    const Obstaculos obstaculos = obstaculosDeRotulos(v, m);
+    lienzo.tamanoLetra(v.tamanoLetra);
     if (sw.mostrarNudos) {
+        lienzo.colorPluma(colores::numeroNudo);
         for (int n = 1; n <= m.nNudos; ++n) {
-            lienzo.colorPluma(colores::numeroNudo);
-            t.trazaCurrentX(xNudo(m, n));
-            t.trazaCurrentY(yNudo(m, n));
-            t.escribe(numeroDibujo(n));
+            const std::string texto = numeroDibujo(n);
+            const PuntoLienzo p = rotuloDeNudo(lienzoX(v, xNudo(m, n)), lienzoY(v, yNudo(m, n)),
+                                         lienzo.anchoTexto(texto), lienzo.altoTexto(texto),
+                                         obstaculos);
+            lienzo.texto(p.u, p.v, texto);
         }
     }
-    if (sw.mostrarBarras) {
-        for (int b = 1; b <= m.nBarras; ++b) {
-            const int i = m.defBarra(1, b);
-            const int j = m.defBarra(2, b);
+    if (!sw.mostrarBarras && !sw.mostrarSeccion) return;
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const int i = m.defBarra(1, b);
+        const int j = m.defBarra(2, b);
+        const double u1 = lienzoX(v, xNudo(m, i)), v1 = lienzoY(v, yNudo(m, i));
+        const double u2 = lienzoX(v, xNudo(m, j)), v2 = lienzoY(v, yNudo(m, j));
+        const double pu = lienzoX(v, (xNudo(m, i) + xNudo(m, j)) / 2);
+        const double pv = lienzoY(v, (yNudo(m, i) + yNudo(m, j)) / 2);
+        const std::string numero = numeroDibujo(b);
+        const double alto = lienzo.altoTexto(numero);
+        const PuntoLienzo pNumero = rotuloDeBarra({pu, pv}, pu, pv, u2 - u1, v2 - v1,
+                                            lienzo.anchoTexto(numero), alto, obstaculos);
+        if (sw.mostrarBarras) {
             lienzo.colorPluma(colores::numeroBarra);
-            t.trazaCurrentX((xNudo(m, i) + xNudo(m, j)) / 2);
-            t.trazaCurrentY((yNudo(m, i) + yNudo(m, j)) / 2);
-            t.escribe(numeroDibujo(b));
+            lienzo.texto(pNumero.u, pNumero.v, numero);
         }
-    }
-    if (sw.mostrarSeccion) {
-        lienzo.tamanoLetra(v.tamanoLetra);
-        for (int b = 1; b <= m.nBarras; ++b) {
-            if (m.defBarra(3, b) == 0) continue;
-            const int i = m.defBarra(1, b);
-            const int j = m.defBarra(2, b);
-            // Una línea de texto por debajo del número de la barra.
-            t.trazaCurrentX((xNudo(m, i) + xNudo(m, j)) / 2);
-            t.trazaCurrentY((yNudo(m, i) + yNudo(m, j)) / 2);
-            const double alto = lienzo.altoTexto(numeroDibujo(b));
+        // El nombre de la sección, una línea por debajo del número de la barra.
+        if (sw.mostrarSeccion && m.defBarra(3, b) != 0) {
+            const std::string nombre = textoSeccion(m, b);
+            const PuntoLienzo p = rotuloDeBarra({pNumero.u, pNumero.v - alto}, pu, pv, u2 - u1, v2 - v1,
+                                          lienzo.anchoTexto(nombre), lienzo.altoTexto(nombre),
+                                          obstaculos);
             lienzo.colorPluma(colores::nombreSeccion);
-            lienzo.texto(t.currentX(), t.currentY() - alto, textoSeccion(m, b));
+            lienzo.texto(p.u, p.v, nombre);
         }
     }
 }
@@ -206,6 +214,35 @@ void dibujoRodilloY(Trazado &t, double x, double y)
     for (double k : {16, 8, 0, -8, -16}) s.segmento(-32, k, -40, k + 8);
 }
 
+namespace {
+
+// Símbolo de la sustentación del nudo n en (x, y), según sus coacciones; nada si no tiene.
+void dibujaSimbolo(Trazado &t, const Modelo &m, int n, double x, double y)
+{
+    const int ax = m.apoyoNudo(1, n);
+    const int ay = m.apoyoNudo(2, n);
+    const int giro = m.apoyoNudo(3, n);
+    if (ax == 1 && ay == 1 && giro == 1) {
+        const bool vertical = n <= m.orientacionApoyo.tamano() && m.orientacionApoyo(n) == 2;
+        if (vertical)
+            dibujoEmpotramientoVertical(t, x, y);
+        else
+            dibujoEmpotramiento(t, x, y);
+    } else if (ax == 1 && ay == 1 && giro == 0) {
+        dibujoApoyo(t, x, y);
+    } else if (ax == 0 && ay == 1 && giro == 0) {
+        dibujoRodilloX(t, x, y);
+    } else if (ax == 1 && ay == 0 && giro == 0) {
+        dibujoRodilloY(t, x, y);
+    } else if (ax == 1 && ay == 0 && giro == 1) {
+        dibujoEmpotramientoY(t, x, y);
+    } else if (ax == 0 && ay == 1 && giro == 1) {
+        dibujoEmpotramientoX(t, x, y);
+    }
+}
+
+} // namespace
+
 void dibujaSustentaciones(const EstadoVista &v, const Modelo &m, Lienzo &lienzo)
 {
     if (!v.interruptores.mostrarSustentaciones || !v.hayTransformacion) return;
@@ -221,28 +258,59 @@ void dibujaSustentaciones(const EstadoVista &v, const Modelo &m, Lienzo &lienzo)
             x = x + v.escalaDeformada * m.despNudo(1, n);
             y = y + v.escalaDeformada * m.despNudo(2, n);
         }
-        const int ax = m.apoyoNudo(1, n);
-        const int ay = m.apoyoNudo(2, n);
-        const int giro = m.apoyoNudo(3, n);
-        if (ax == 1 && ay == 1 && giro == 1) {
-            const bool vertical =
-                n <= m.orientacionApoyo.tamano() && m.orientacionApoyo(n) == 2;
-            if (vertical)
-                dibujoEmpotramientoVertical(t, x, y);
-            else
-                dibujoEmpotramiento(t, x, y);
-        } else if (ax == 1 && ay == 1 && giro == 0) {
-            dibujoApoyo(t, x, y);
-        } else if (ax == 0 && ay == 1 && giro == 0) {
-            dibujoRodilloX(t, x, y);
-        } else if (ax == 1 && ay == 0 && giro == 0) {
-            dibujoRodilloY(t, x, y);
-        } else if (ax == 1 && ay == 0 && giro == 1) {
-            dibujoEmpotramientoY(t, x, y);
-        } else if (ax == 0 && ay == 1 && giro == 1) {
-            dibujoEmpotramientoX(t, x, y);
+        dibujaSimbolo(t, m, n, x, y);
+    }
+}
+
+Obstaculos obstaculosDeRotulos(const EstadoVista &v, const Modelo &m)
+{
+    Obstaculos o(v.t.origenX, v.t.origenY);
+    for (int b = 1; b <= m.nBarras; ++b) {
+        const int i = m.defBarra(1, b);
+        const int j = m.defBarra(2, b);
+        const double u1 = lienzoX(v, xNudo(m, i)), v1 = lienzoY(v, yNudo(m, i));
+        const double u2 = lienzoX(v, xNudo(m, j)), v2 = lienzoY(v, yNudo(m, j));
+        o.anadir(SegmentoLienzo{u1, v1, u2, v2});
+        // Círculos de las uniones (radio 2) a L/20 de cada extremo liberado.
+        const double du = (u2 - u1) / 20;
+        const double dv = (v2 - v1) / 20;
+        if (m.defBarra(4, b) != 0) o.anadir(CajaLienzo{u1 + du - 2, v1 + dv - 2, u1 + du + 2, v1 + dv + 2});
+        if (m.defBarra(5, b) != 0) o.anadir(CajaLienzo{u2 - du - 2, v2 - dv - 2, u2 - du + 2, v2 - dv + 2});
+    }
+    // Flechas de las cargas de nudo (50 cm en la dirección de la fuerza, hasta el nudo).
+    if (v.interruptores.dibujaCargas) {
+        const int nNudos = std::min(m.nNudos, m.cargaNudoComb.elementos());
+        for (int n = 1; n <= nNudos; ++n) {
+            const double X = xNudo(m, n), Y = yNudo(m, n);
+            const double fx = m.cargaNudoComb(1, n), fy = m.cargaNudoComb(2, n);
+            const double u = lienzoX(v, X), w = lienzoY(v, Y);
+            if (fx != 0) o.anadir(SegmentoLienzo{u, w, lienzoX(v, X - (fx > 0 ? 50 : -50)), w});
+            if (fy != 0) o.anadir(SegmentoLienzo{u, w, u, lienzoY(v, Y - (fy > 0 ? 50 : -50))});
         }
     }
+    if (v.interruptores.mostrarSustentaciones) {
+        const int nConApoyo = std::min(m.nNudos, m.apoyoNudo.elementos());
+        for (int n = 1; n <= nConApoyo; ++n) {
+            // CajaLienzo del símbolo, tomada de sus trazos.
+            LienzoGrabado g;
+            Trazado t(v, g);
+            dibujaSimbolo(t, m, n, xNudo(m, n), yNudo(m, n));
+            if (g.primitivas.empty()) continue;
+            CajaLienzo c{1e300, 1e300, -1e300, -1e300};
+            const auto anadir = [&c](double u, double w, double r) {
+                c.u1 = std::min(c.u1, u - r);
+                c.u2 = std::max(c.u2, u + r);
+                c.v1 = std::min(c.v1, w - r);
+                c.v2 = std::max(c.v2, w + r);
+            };
+            for (const auto &p : g.primitivas) {
+                anadir(p.u1, p.v1, p.radio);
+                if (p.tipo == LienzoGrabado::Tipo::Linea) anadir(p.u2, p.v2, 0);
+            }
+            o.anadir(c);
+        }
+    }
+    return o;
 }
 
 // ---- Cargas --------------------------------------------------------------------------------

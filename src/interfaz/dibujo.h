@@ -5,6 +5,7 @@
 #include <string>
 
 #include "interfaz/lienzo.h"
+#include "interfaz/rotulos.h"
 #include "interfaz/vista.h"
 
 namespace kesto {
@@ -44,6 +45,11 @@ void dibujoEmpotramientoX(Trazado &t, double x, double y);
 void dibujoEmpotramientoY(Trazado &t, double x, double y);
 void dibujoRodilloX(Trazado &t, double x, double y);
 void dibujoRodilloY(Trazado &t, double x, double y);
+
+// Lo que los textos del dibujo deben evitar con la transformación actual: las barras, los
+// círculos de las uniones, las flechas de las cargas de nudo a la vista y los símbolos de los
+// apoyos a la vista.
+Obstaculos obstaculosDeRotulos(const EstadoVista &v, const Modelo &m);
 
 // Cargas combinadas: bandas de las cargas de barra, flechas (2 px) y arcos (1 px) de nudo.
 void dibujaCargasBN(const EstadoVista &v, const Modelo &m, Lienzo &lienzo);

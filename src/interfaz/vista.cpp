@@ -179,10 +179,120 @@ void vistaEstructuraPequena(EstadoVista &v, const Modelo &m)
     }
 }
 
+namespace {
+
+// Lienzo que no dibuja: guarda la caja (en unidades de lienzo) de todo lo que se dibujaría. Los
+// textos se miden con la letra del lienzo de verdad.
+class LienzoLimites : public Lienzo {
+public:
+    explicit LienzoLimites(Lienzo &real) : real_(real) {}
+
+    void borrar() override {}
+    void linea(double u1, double v1, double u2, double v2) override
+    {
+        anadir(u1, v1);
+        anadir(u2, v2);
+    }
+    void punto(double u, double v) override { anadir(u, v); }
+    void circulo(double u, double v, double r, bool) override { caja(u - r, v - r, u + r, v + r); }
+    void arco(double u, double v, double r, double, double) override
+    {
+        caja(u - r, v - r, u + r, v + r);
+    }
+    void texto(double u, double v, std::string_view s) override
+    {
+        caja(u, v - altoTexto(s), u + anchoTexto(s), v);
+    }
+    double anchoTexto(std::string_view s) override { return conLetra([&] { return real_.anchoTexto(s); }); }
+    double altoTexto(std::string_view s) override { return conLetra([&] { return real_.altoTexto(s); }); }
+
+    bool hayAlgo = false;
+    double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+
+private:
+    template <class F>
+    double conLetra(F medir)
+    {
+        const double tamano = real_.tamanoLetra();
+        const bool negrita = real_.negrita();
+        real_.tamanoLetra(tamanoLetra());
+        real_.negrita(this->negrita());
+        const double r = medir();
+        real_.tamanoLetra(tamano);
+        real_.negrita(negrita);
+        return r;
+    }
+    void anadir(double u, double v)
+    {
+        if (!std::isfinite(u) || !std::isfinite(v)) return;
+        if (!hayAlgo) {
+            uMin = uMax = u;
+            vMin = vMax = v;
+            hayAlgo = true;
+            return;
+        }
+        uMin = std::min(uMin, u);
+        uMax = std::max(uMax, u);
+        vMin = std::min(vMin, v);
+        vMax = std::max(vMax, v);
+    }
+    void caja(double u1, double v1, double u2, double v2)
+    {
+        anadir(u1, v1);
+        anadir(u2, v2);
+    }
+
+    Lienzo &real_;
+};
+
+// Con cargas o diagramas a la vista el dibujo sale de la estructura.
+bool dibujoMayorQueLaEstructura(const EstadoVista &v, const Modelo &m)
+{
+    const Interruptores &i = v.interruptores;
+    const bool diagramas =
+        i.mostrarAxial || i.mostrarCortante || i.mostrarFlector || i.mostrarDeformadaReal;
+    return i.dibujaCargas || (m.hayResultados == 1 && diagramas);
+}
+
+// Agranda vistaActual hasta que todo el dibujo quede dentro con kMargenEncuadre de cada lado.
+// Los símbolos y los textos miden lo mismo en el lienzo a cualquier escala, así que se repite
+// con la vista nueva hasta que cabe.
+void encuadrarDibujo(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo)
+{
+    for (int paso = 0; paso < 12; ++paso) {
+        LienzoLimites medida(lienzo);
+        medida.tamanoLetra(lienzo.tamanoLetra());
+        salidasGraficas(v, m, sel, medida);
+        if (!v.hayTransformacion || !medida.hayAlgo) return;
+        const double ox = v.t.origenX;
+        const double oy = v.t.origenY;
+        const double mu = kMargenEncuadre * Lienzo::kAncho;
+        const double mv = kMargenEncuadre * Lienzo::kAlto;
+        if (medida.uMin >= ox + mu && medida.uMax <= ox + Lienzo::kAncho - mu &&
+            medida.vMax <= oy - mv && medida.vMin >= oy - Lienzo::kAlto + mv)
+            return;
+        // Caja del dibujo en el mundo, unida a la ventana actual y con un 4 % más a cada lado.
+        const VentanaActual &a = v.vistaActual;
+        const double xMin = std::min(cambioX(v, medida.uMin), a.izq);
+        const double xMax = std::max(cambioX(v, medida.uMax), a.izq + a.ancho);
+        const double yMin = std::min(cambioY(v, medida.vMin), a.sup - a.alto);
+        const double yMax = std::max(cambioY(v, medida.vMax), a.sup);
+        const double ancho = xMax - xMin;
+        const double alto = yMax - yMin;
+        if (!std::isfinite(ancho) || !std::isfinite(alto)) return;
+        const double dx = 0.04 * ancho;
+        const double dy = 0.04 * alto + 1;  // el alto se redondea a cm enteros
+        fijarVistaActual(v, yMax + dy, xMin - dx, ancho + 2 * dx, alto + 2 * dy);
+    }
+}
+
+} // namespace
+
 void encuadrar(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo)
 {
     vbescalasBase(v, m);
     escalasIniciales(v);
+    if (dibujoMayorQueLaEstructura(v, m)) encuadrarDibujo(v, m, sel, lienzo);
     salidasGraficas(v, m, sel, lienzo);
 }
 

@@ -153,7 +153,12 @@ void escalasIniciales(EstadoVista &v);
 // centrada en él), que la activación de la ventana prepara con menos de dos nudos.
 void vistaEstructuraPequena(EstadoVista &v, const Modelo &m);
 
-// "Encuadrar": vbescalasBase, escalasIniciales y salidasGraficas.
+// Margen mínimo del dibujo encuadrado con cargas o diagramas, en fracción de cada lado.
+inline constexpr double kMargenEncuadre = 0.03;
+
+// "Encuadrar": vbescalasBase, escalasIniciales y salidasGraficas. Con cargas o diagramas a la
+// vista, la ventana crece hasta que todo el dibujo (flechas, diagramas, textos y símbolos)
+// queda dentro con kMargenEncuadre de cada lado; la estructura sola se encuadra como siempre.
 void encuadrar(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &lienzo);
 // "Zoom In" / "Zoom Out". Devuelven falso cuando el paso se rechaza ("Zoom excesivo", con
 // pitido, y encuadre de nuevo) o no hay vista; siempre redibujan si hay vista.

@@ -8,6 +8,7 @@
 #include "calculo/fabricaModelos.h"
 #include "calculo/leyesBarra.h"
 #include "interfaz/diagramas.h"
+#include "interfaz/rotulos.h"
 #include "interfaz/vista.h"
 #include "modelo/modelo.h"
 
@@ -74,6 +75,10 @@ TEST(DibujaAxiales, ValorConstanteOAxilVariable)
         {10, 30, false, "Axil variable", colores::axilTraccion},
         {30, 10, false, "Axil variable", colores::axilCompresion},
         {0, 0, false, "0.00", colores::axilTraccion},
+        // Ruido de redondeo: el texto guarda su signo, la barra va en el color del axil nulo.
+        {0.01, -0.01, false, "-0.00", colores::axilTraccion},
+        {0.01, -0.01, true, "-0,00", colores::axilTraccion},
+        {52, -52, false, "-0.51", colores::axilCompresion},
     };
     for (const auto &c : casos) {
         Modelo m = viga({c.N1, 0, 0, c.N2, 0, 0});
@@ -93,7 +98,9 @@ TEST(DibujaAxiales, ValorConstanteOAxilVariable)
         esperaPunto(enMundo(v, lineas[0]).second, 1000, 0, c.texto);
         EXPECT_EQ(textos[0].texto, c.texto);
         EXPECT_EQ(textos[0].color, c.color);
-        esperaPunto({cambioX(v, textos[0].u1), cambioY(v, textos[0].v1)}, 500, 0, c.texto);
+        // En el punto medio, apartado de la barra hacia abajo, que es donde cae el texto.
+        EXPECT_NEAR(textos[0].u1, lienzoX(v, 500), 1e-9) << c.texto;
+        EXPECT_NEAR(textos[0].v1, lienzoY(v, 0) - kSeparacionRotulo, 1e-9) << c.texto;
     }
 }
 

@@ -2,6 +2,7 @@
 // y cargas, comprobadas sobre las primitivas grabadas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -19,6 +20,21 @@ using Tipo = LienzoGrabado::Tipo;
 using Primitiva = LienzoGrabado::Primitiva;
 
 namespace {
+
+// Cierto si algún punto de la línea (muestreada cada media unidad) cae en la caja ampliada.
+bool lineaTocaCaja(const Primitiva &p, const CajaLienzo &c, double holgura)
+{
+    const double largo = std::hypot(p.u2 - p.u1, p.v2 - p.v1);
+    const int n = std::max(1, static_cast<int>(largo * 2));
+    for (int k = 0; k <= n; ++k) {
+        const double u = p.u1 + (p.u2 - p.u1) * k / n;
+        const double w = p.v1 + (p.v2 - p.v1) * k / n;
+        if (u >= c.u1 - holgura && u <= c.u2 + holgura && w >= c.v1 - holgura &&
+            w <= c.v2 + holgura)
+            return true;
+    }
+    return false;
+}
 
 // Vista fija de 1000 × 750 cm desde (0, 750): 1,024 unidades de lienzo por cm... más el margen.
 EstadoVista vistaFija(Lienzo &l, double ancho = 1000)
@@ -149,24 +165,41 @@ TEST(DibujaPortico, NumerosYNombresDeSeccion)
 
     const auto textos = l.deTipo(Tipo::Texto);
     ASSERT_EQ(textos.size(), 3u + 3u + 2u);
-    const char *esperados[] = {" 1", " 2", " 3", " 1", " 2", " 3", "IPE200", "IPE200/HEB100"};
+    // Nudos; después cada barra con su número y, debajo, su sección.
+    const char *esperados[] = {" 1", " 2", " 3", " 1", "IPE200", " 2", " 3", "IPE200/HEB100"};
+    const Color colorEsperado[] = {colores::numeroNudo,  colores::numeroNudo,
+                                   colores::numeroNudo,  colores::numeroBarra,
+                                   colores::nombreSeccion, colores::numeroBarra,
+                                   colores::numeroBarra, colores::nombreSeccion};
     for (std::size_t k = 0; k < textos.size(); ++k) {
         EXPECT_EQ(textos[k].texto, esperados[k]);
+        EXPECT_EQ(textos[k].color, colorEsperado[k]) << k;
         EXPECT_EQ(textos[k].tamanoLetra, 9);
     }
-    // Nudos en el nudo, en cian; barras en su punto medio, en magenta.
-    EXPECT_EQ(textos[1].color, colores::numeroNudo);
-    EXPECT_NEAR(textos[1].u1, lienzoX(v, 600), kTol);
-    EXPECT_NEAR(textos[1].v1, lienzoY(v, 0), kTol);
-    EXPECT_EQ(textos[5].color, colores::numeroBarra);
-    EXPECT_NEAR(textos[5].u1, lienzoX(v, 300), kTol);
-    EXPECT_NEAR(textos[5].v1, lienzoY(v, 200), kTol);
-    // La sección, una línea de texto por debajo del número de su barra.
-    const double linea = l.altoTexto(" 3");
-    EXPECT_EQ(textos[7].color, colores::nombreSeccion);
-    EXPECT_NEAR(textos[7].u1, textos[5].u1, kTol);
-    EXPECT_NEAR(textos[7].v1, textos[5].v1 - linea, kTol);
-    EXPECT_NEAR(textos[6].v1, textos[3].v1 - linea, kTol);
+    // Ningún texto toca una barra; cada uno queda junto a su nudo o al punto medio de su barra.
+    const auto barras = l.lineasDeColor(colores::barra);
+    ASSERT_EQ(barras.size(), 3u);
+    const double anclas[][2] = {{0, 0},   {600, 0},   {600, 400}, {300, 0},
+                                {300, 0}, {600, 200}, {300, 200}, {300, 200}};
+    for (std::size_t k = 0; k < textos.size(); ++k) {
+        SCOPED_TRACE(textos[k].texto);
+        const CajaLienzo c = cajaTexto(textos[k].u1, textos[k].v1, l.anchoTexto(textos[k].texto),
+                                       l.altoTexto(textos[k].texto));
+        for (const Primitiva &b : barras)
+            EXPECT_FALSE(lineaTocaCaja(b, c, 1.0)) << b.u1 << " " << b.v1;
+        const double u = lienzoX(v, anclas[k][0]);
+        const double w = lienzoY(v, anclas[k][1]);
+        const double du = std::max({c.u1 - u, u - c.u2, 0.0});
+        const double dv = std::max({c.v1 - w, w - c.v2, 0.0});
+        EXPECT_LE(std::hypot(du, dv), 2 * c.v2 - 2 * c.v1 + 1);
+    }
+    // La sección de la viga, una línea por debajo de su número y a su misma altura de columna.
+    const double linea = l.altoTexto(" 1");
+    EXPECT_NEAR(textos[4].u1, textos[3].u1, kTol);
+    EXPECT_NEAR(textos[4].v1, textos[3].v1 - linea, kTol);
+    // El número de la viga, apartado de ella por debajo; el del pilar, a su derecha.
+    EXPECT_NEAR(textos[3].v1, lienzoY(v, 0) - kSeparacionRotulo, kTol);
+    EXPECT_NEAR(textos[5].u1, lienzoX(v, 600) + kSeparacionRotulo, kTol);
 }
 
 namespace {
