@@ -44,8 +44,8 @@ for ejemplo in portico cercha viga; do
   captura "${ejemplo}_flectores" "$ejemplo" --captura-calculo 1 --captura-marcas mostrarFlector
   captura "${ejemplo}_deformada" "$ejemplo" --captura-calculo 1 --captura-marcas mostrarDeformadaReal
 done
-# En la viga los nudos no se mueven y la escala automática de la deformada (que mira solo los
-# desplazamientos de los nudos) deja la flecha de los vanos invisible: otra con escala 300.
+# La viga con una escala de la deformada elegida a mano (300), como tras pulsar ">" en la ventana
+# de escalas; la automática ya mira la flecha de los vanos.
 captura viga_deformada_x300 viga --captura-calculo 1 --captura-marcas mostrarDeformadaReal \
   --captura-escala-deformada 300
 # La ventana "Escalas gráficas" sobre el diagrama de momentos del pórtico.
