@@ -102,7 +102,7 @@ Modelo porticoGrande()
         for (int c = 1; c <= 6; ++c) m.esfExtremo(c, k) = e[c - 1];
     }
     m.hayResultados = 1;
-    m.tipoCalculo = 1;
+    m.tipoCalculo = TipoCalculo::lineal;
     m.nombreProyecto = "grande";
     return m;
 }

@@ -99,7 +99,7 @@ void escribirResumen(std::ostream &salida, const Modelo &m, const std::string &f
     const Resumen r = resumir(m);
 
     salida << "Proyecto: " << m.nombreProyecto << '\n';
-    salida << "Cálculo: " << (m.tipoCalculo > 1 ? "2º Orden Elástico" : "Elástico Lineal") << '\n';
+    salida << "Cálculo: " << (esSegundoOrden(m.tipoCalculo) ? "2º Orden Elástico" : "Elástico Lineal") << '\n';
     salida << "Estado: correcto";
     if (m.codigoCalculo > 0) salida << ", " << m.codigoCalculo << " cifras significativas perdidas";
     salida << '\n';

@@ -65,7 +65,7 @@ bool seccionDefinida(const Modelo &m, int b)
 
 } // namespace
 
-MensajeEstado mensajeEstado(int c, int tipoCalculo)
+MensajeEstado mensajeEstado(int c, TipoCalculo tipoCalculo)
 {
     const std::string codigo = std::to_string(c);
     MensajeEstado r;
@@ -95,9 +95,9 @@ MensajeEstado mensajeEstado(int c, int tipoCalculo)
         r.texto = std::string("Cálculo no realizado.") + Modelo::saltoLinea +
                   "La matriz de rigidez de la estructura " + "esta mal condicionada." +
                   Modelo::saltoLinea + "La estructura puede ser un mecanismo.  " + codigo;
-    } else if (c == KESTO_ESTADO_SIN_CONVERGENCIA && tipoCalculo > 1) {
+    } else if (c == KESTO_ESTADO_SIN_CONVERGENCIA && esSegundoOrden(tipoCalculo)) {
         r.texto = "Cálculo no realizado. El número máximo de iteraciones ha sido excedido.";
-    } else if (c == KESTO_ESTADO_DIVERGENTE && tipoCalculo > 1) {
+    } else if (c == KESTO_ESTADO_DIVERGENTE && esSegundoOrden(tipoCalculo)) {
         r.texto = "Cálculo no realizado. La solución es divergente. ";
     } else {
         r.mostrar = false;
@@ -208,14 +208,14 @@ bool calculoGeneral(Modelo &m, Avisos &avisos, EnlaceKesto &enlace, GanchosCalcu
             kesto(m.coordNudo.data(), m.propSeccion.data(), m.cargaNudoComb.data(),
                   m.cargaBarraComb.data(), m.esfExtremo.data(), m.despNudo.data(),
                   m.resRotula.data(), m.gdlNudo.data(), m.apoyoNudo.data(), m.defBarra.data(),
-                  m.nNudos, m.nBarras, m.nSecciones, m.tipoCalculo, &codigo, &iteraciones,
+                  m.nNudos, m.nBarras, m.nSecciones, static_cast<std::int32_t>(m.tipoCalculo), &codigo, &iteraciones,
                   m.nPasos, &m.pasoActual);
         }
         m.codigoCalculo = codigo;
         m.iterCalculo = iteraciones;
         const int c = codigo;
 
-        if (m.tipoCalculo > 1 &&
+        if (esSegundoOrden(m.tipoCalculo) &&
             (c > KESTO_ESTADO_MAX_CIFRAS || c < 0 || m.pasoActual >= m.nPasos)) {
             m.pasoActual = 1;
             ganchos.ocultarIncrementos();
@@ -227,7 +227,7 @@ bool calculoGeneral(Modelo &m, Avisos &avisos, EnlaceKesto &enlace, GanchosCalcu
         }
         // Un resultado que no es un número finito no se da por bueno.
         if (const std::string malo = resultadoNoFinito(m); !malo.empty()) {
-            if (m.tipoCalculo > 1) {
+            if (esSegundoOrden(m.tipoCalculo)) {
                 m.pasoActual = 1;
                 ganchos.ocultarIncrementos();
             }
@@ -236,13 +236,13 @@ bool calculoGeneral(Modelo &m, Avisos &avisos, EnlaceKesto &enlace, GanchosCalcu
                            kTituloCalculo, Icono::Aviso);
             return false;
         }
-        if (m.tipoCalculo > 1)
+        if (esSegundoOrden(m.tipoCalculo))
             avisos.mensaje("Análisis Nolineal Realizado en " + std::to_string(m.iterCalculo) +
                            " Iteraciones");
         if (c > 10)
             avisos.mensaje("Se han perdido " + std::to_string(c) + " cifras significativas. " +
                            "Comprobar desplazamientos y resultados");
-        if (m.nPasos > 1 && m.tipoCalculo > 1) ganchos.dibujarIncremento();
+        if (m.nPasos > 1 && esSegundoOrden(m.tipoCalculo)) ganchos.dibujarIncremento();
         if (m.hayGeomBarra == 0) inicializarGeomBarra(m);
         m.hayGeomBarra = 1;
         ganchos.ajustarEscalas();
@@ -270,8 +270,8 @@ bool calculoPorticoDesplazado(Modelo &m, int indice, Avisos &avisos, EnlaceKesto
     inicializarDibujoModelo(m);
     ganchos.inicializarDibujo();
     ganchos.encuadrarYDibujar();
-    if (indice == 1) m.tipoCalculo = 1;
-    if (indice == 2) m.tipoCalculo = 2;
+    if (indice == 1) m.tipoCalculo = TipoCalculo::lineal;
+    if (indice == 2) m.tipoCalculo = TipoCalculo::segundoOrden;
     return calculoGeneral(m, avisos, enlace, ganchos);
 }
 

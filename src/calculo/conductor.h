@@ -44,7 +44,7 @@ struct MensajeEstado {
     std::string titulo = kTituloPrograma;
     Icono icono = Icono::Ninguno;
 };
-MensajeEstado mensajeEstado(int codigo, int tipoCalculo);
+MensajeEstado mensajeEstado(int codigo, TipoCalculo tipoCalculo);
 
 // 1 si el modelo puede calcularse; si no, 0 tras avisar de cada problema encontrado.
 int chequeoCalculo(const Modelo &m, Avisos &avisos);

@@ -15,8 +15,8 @@ bool esRotula(int r) { return r == 1 || std::abs(r) == 3; }
 
 TipoBarra tipoBarra(int r1, int r2)
 {
-    if (r1 == 2 && r2 == 2) return TipoBarra::Cable;
-    if ((r1 == 1 && r2 == 1) || (std::abs(r1) == 3 && std::abs(r2) == 3))
+    if (r1 == unionBarra::cable && r2 == unionBarra::cable) return TipoBarra::Cable;
+    if ((r1 == unionBarra::articulada && r2 == unionBarra::articulada) || (std::abs(r1) == 3 && std::abs(r2) == 3))
         return TipoBarra::Biarticulada;
     if (r1 == 0 && esRotula(r2)) return TipoBarra::ArticuladaFinal;
     if (r2 == 0 && esRotula(r1)) return TipoBarra::ArticuladaInicio;
@@ -26,9 +26,7 @@ TipoBarra tipoBarra(int r1, int r2)
 // Propiedad k de la sección de la barra b; 0 si la barra no tiene una sección válida.
 double propiedadSeccion(const Modelo &m, int k, int b)
 {
-    const int s = m.defBarra(3, b);
-    if (s < 1 || s > m.propSeccion.elementos() || k > m.propSeccion.componentes()) return 0.0;
-    return m.propSeccion(k, s);
+    return valorOCero(m.propSeccion, k, m.defBarra(fila::seccion, b));
 }
 
 } // namespace
@@ -44,20 +42,18 @@ double formaCargaUniforme(double x, double L)
 
 double esfuerzoExtremo(const Modelo &m, int k, int b)
 {
-    if (b < 1 || b > m.esfExtremo.elementos() || k > m.esfExtremo.componentes()) return 0.0;
-    return m.esfExtremo(k, b);
+    return valorOCero(m.esfExtremo, k, b);
 }
 
 double desplazamientoNudo(const Modelo &m, int k, int n)
 {
-    if (n < 1 || n > m.despNudo.elementos() || k > m.despNudo.componentes()) return 0.0;
-    return m.despNudo(k, n);
+    return valorOCero(m.despNudo, k, n);
 }
 
 double longitudBarra(const Modelo &m, int b)
 {
-    const int i = m.defBarra(1, b);
-    const int j = m.defBarra(2, b);
+    const int i = m.defBarra(fila::nudoInicial, b);
+    const int j = m.defBarra(fila::nudoFinal, b);
     const double dx = m.coordNudo(1, j) - m.coordNudo(1, i);
     const double dy = m.coordNudo(2, j) - m.coordNudo(2, i);
     return std::sqrt(dx * dx + dy * dy);
@@ -75,39 +71,38 @@ int estacionMasCercana(double x, double L)
     return static_cast<int>(r);
 }
 
-ExtremosBarra flechasBarra(Modelo &m, int b)
+LeyBarra::LeyBarra(const Modelo &m, int b) : b_(b), segundoOrden_(esSegundoOrden(m.tipoCalculo))
 {
-    ExtremosBarra ext;
-    if (m.puntosBarra.tamano() != kPuntosBarra) m.puntosBarra.recrear(kPuntosBarra);
-    for (int k = 1; k <= kPuntosBarra; ++k) m.puntosBarra(k) = 0.0;
+    for (int k = 1; k <= 6; ++k) e_[k - 1] = esfuerzoExtremo(m, k, b);
 
-    const int i = m.defBarra(1, b);
-    const int j = m.defBarra(2, b);
-    auto &u = ext.u;
+    const int i = m.defBarra(fila::nudoInicial, b);
+    const int j = m.defBarra(fila::nudoFinal, b);
+    auto &u = ext_.u;
     for (int k = 1; k <= 3; ++k) {
         u[k - 1] = desplazamientoNudo(m, k, i);
         u[k + 2] = desplazamientoNudo(m, k, j);
     }
 
     const double L = longitudBarra(m, b);
-    if (L == 0.0) return ext;
+    L_ = L;
+    if (L == 0.0) return;
     const double c = (m.coordNudo(1, j) - m.coordNudo(1, i)) / L;
     const double s = (m.coordNudo(2, j) - m.coordNudo(2, i)) / L;
-    ext.seno = s;
-    ext.coseno = c;
+    ext_.seno = s;
+    ext_.coseno = c;
 
-    const double E2 = esfuerzoExtremo(m, 2, b);
-    const double E3 = esfuerzoExtremo(m, 3, b);
-    const double E5 = esfuerzoExtremo(m, 5, b);
-    const double E6 = esfuerzoExtremo(m, 6, b);
-    const double E = propiedadSeccion(m, 1, b);
-    const double I = propiedadSeccion(m, 5, b);
+    const double E3 = esfuerzo(esf::momentoInicial);
+    const double E6 = esfuerzo(esf::momentoFinal);
+    const double E = propiedadSeccion(m, prop::E, b);
+    const double I = propiedadSeccion(m, prop::Iy, b);
 
     const double psi = ((u[4] - u[1]) * c - (u[3] - u[0]) * s) / L;
-    const double q = -(E2 + E5) / L;
+    const double q = -(esfuerzo(esf::cortanteInicial) + esfuerzo(esf::cortanteFinal)) / L;
     const double D = 4 * E * I / L;
 
-    TipoBarra tipo = tipoBarra(m.defBarra(4, b), m.defBarra(5, b));
+    const int r1 = m.defBarra(fila::unionInicial, b);
+    const int r2 = m.defBarra(fila::unionFinal, b);
+    TipoBarra tipo = tipoBarra(r1, r2);
     // Sin rigidez a flexión la barra no flecta: se trata como un cable.
     if (!(E * I > 0.0)) tipo = TipoBarra::Cable;
 
@@ -137,56 +132,90 @@ ExtremosBarra flechasBarra(Modelo &m, int b)
     case TipoBarra::Cable:
         // Un extremo articulado gira con la cuerda; en una barra rígida sin inercia se deja el
         // giro del nudo.
-        if (tipoBarra(m.defBarra(4, b), m.defBarra(5, b)) != TipoBarra::Rigida) {
-            if (m.defBarra(4, b) != 0) u[2] = psi;
-            if (m.defBarra(5, b) != 0) u[5] = psi;
+        if (tipoBarra(r1, r2) != TipoBarra::Rigida) {
+            if (r1 != 0) u[2] = psi;
+            if (r2 != 0) u[5] = psi;
         }
-        return ext;
+        return;
     }
 
     // La estación 20 es el extremo final, sobre la cuerda: queda a cero sin ruido de redondeo.
     for (int k = 1; k < kPuntosBarra; ++k) {
         const double x = k * L / kPuntosBarra;
-        m.puntosBarra(k) = formaGiroInicio(x, L) * phi1 + formaGiroFinal(x, L) * phi2 +
-                           formaCargaUniforme(x, L) * q / (E * I);
+        flechas_[k] = formaGiroInicio(x, L) * phi1 + formaGiroFinal(x, L) * phi2 +
+                      formaCargaUniforme(x, L) * q / (E * I);
     }
-    return ext;
 }
 
-double momentoMaximoBarra(const Modelo &m, int b, double &xm)
+double LeyBarra::momentoPrimerOrden(double x, double L) const
+{
+    const double V1 = esfuerzo(esf::cortanteInicial), V2 = esfuerzo(esf::cortanteFinal);
+    const double a = -(V1 + V2) / (2 * L);
+    return a * (x * x) + V1 * x - esfuerzo(esf::momentoInicial);
+}
+
+Esfuerzos LeyBarra::enPunto(double x) const
+{
+    const double N1 = esfuerzo(esf::axilInicial), V1 = esfuerzo(esf::cortanteInicial);
+    const double N2 = esfuerzo(esf::axilFinal), V2 = esfuerzo(esf::cortanteFinal);
+    const double M2 = esfuerzo(esf::momentoFinal);
+    const double L = L_;
+    Esfuerzos e;
+    if (L == 0.0) return e;
+    const double a = -(V1 + V2) / (2 * L);
+    e.axil = -N1 + (N1 + N2) * x / L;
+    e.cortante = V1 - (V1 + V2) * x / L;
+    e.momento = momentoPrimerOrden(x, L);
+    if (segundoOrden_ && x != 0.0) {
+        const int t = estacionMasCercana(x, L);
+        const double f = flechas_[t];
+        if (t >= 1 && t <= kPuntosBarra / 2) {
+            e.momento = e.momento - N1 * f;
+        } else {
+            const double resto = L - x;
+            e.momento = M2 + V2 * resto + a * (resto * resto) - N1 * f;
+        }
+    }
+    return e;
+}
+
+double LeyBarra::momentoEnEstacion(int j, int nPuntos, double L) const
+{
+    double w = momentoPrimerOrden(j * L / nPuntos, L);
+    if (segundoOrden_ && j >= 0 && j <= kPuntosBarra)
+        w = w - esfuerzo(esf::axilInicial) * flechas_[j];
+    return w;
+}
+
+double LeyBarra::momentoMaximo(double &xm, bool conFlecha) const
 {
     xm = 0.0;
-    const double E1 = esfuerzoExtremo(m, 1, b);
-    const double E2 = esfuerzoExtremo(m, 2, b);
-    const double E3 = esfuerzoExtremo(m, 3, b);
-    const double E5 = esfuerzoExtremo(m, 5, b);
+    const double E1 = esfuerzo(esf::axilInicial);
+    const double E2 = esfuerzo(esf::cortanteInicial);
+    const double E3 = esfuerzo(esf::momentoInicial);
+    const double E5 = esfuerzo(esf::cortanteFinal);
     if (E2 == -E5) return 0.0;
-    const double L = longitudBarra(m, b);
+    const double L = L_;
     const double x0 = E2 * L / (E2 + E5);
     if (!(x0 > 0.0 && x0 < L)) return 0.0;
     xm = x0;
     double valor = -(E5 + E2) / L * 0.5 * (x0 * x0) + E2 * x0 - E3;
-    if (m.tipoCalculo > 1) {
+    if (segundoOrden_ && conFlecha) {
         const int t = estacionMasCercana(x0, L);
-        if (t != 0 && t <= m.puntosBarra.tamano()) valor = valor - E1 * m.puntosBarra(t);
+        if (t != 0) valor = valor - E1 * flechas_[t];
     }
     return valor;
 }
 
-Esfuerzos leyesEnPunto(const Modelo &m, int b, double x)
+std::array<double, 2> LeyBarra::desplazamientoEnEstacion(int j) const
 {
-    const double E1 = esfuerzoExtremo(m, 1, b);
-    const double E2 = esfuerzoExtremo(m, 2, b);
-    const double E3 = esfuerzoExtremo(m, 3, b);
-    const double E4 = esfuerzoExtremo(m, 4, b);
-    const double E5 = esfuerzoExtremo(m, 5, b);
-    const double L = longitudBarra(m, b);
-    Esfuerzos r;
-    if (L == 0.0) return r;
-    r.axil = -E1 + x * (E1 + E4) / L;
-    r.cortante = E2 - (E2 + E5) * x / L;
-    r.momento = -E3 + E2 * x - (E2 + E5) * (x * x) / (2 * L);
-    return r;
+    const auto &u = ext_.u;
+    if (j <= 0 || L_ == 0.0) return {u[0], u[1]};
+    const double L = L_;
+    const double x = j * L / kPuntosBarra;
+    const double d = flechas_[j];
+    return {u[0] * (1 - x / L) + u[3] * x / L - ext_.seno * d,
+            u[1] * (1 - x / L) + u[4] * x / L + ext_.coseno * d};
 }
 
 void inicializarDibujoModelo(Modelo &m)

@@ -48,7 +48,7 @@ std::string datoNoCalculable(const Modelo &m)
     return {};
 }
 
-std::string resultadoNoFinito(Modelo &m)
+std::string resultadoNoFinito(const Modelo &m)
 {
     static constexpr const char *kDesplazamiento[] = {"el desplazamiento X", "el desplazamiento Y",
                                                       "el giro"};
@@ -66,15 +66,15 @@ std::string resultadoNoFinito(Modelo &m)
         for (int k = 1; k <= 6; ++k)
             if (!std::isfinite(esfuerzoExtremo(m, k, b))) return deBarra(kExtremo[k - 1], b);
 
-        const double L = longitudBarra(m, b);
-        flechasBarra(m, b);
-        for (int t = 1; t <= m.puntosBarra.tamano(); ++t)
-            if (!std::isfinite(m.puntosBarra(t))) return deBarra("la flecha", b);
+        const LeyBarra ley(m, b);
+        const double L = ley.longitud();
+        for (int t = 1; t <= kPuntosBarra; ++t)
+            if (!std::isfinite(ley.flecha(t))) return deBarra("la flecha", b);
         double xm = 0.0;
-        if (!std::isfinite(momentoMaximoBarra(m, b, xm)) || !std::isfinite(xm))
+        if (!std::isfinite(ley.momentoMaximo(xm, true)) || !std::isfinite(xm))
             return deBarra("el momento máximo en el vano", b);
-        for (int t = 0; t <= 20; ++t) {
-            const Esfuerzos e = leyesEnPunto(m, b, L * t / 20.0);
+        for (int t = 0; t <= kPuntosBarra; ++t) {
+            const Esfuerzos e = ley.enPunto(L * t / kPuntosBarra);
             if (!std::isfinite(e.axil)) return deBarra("el axil", b);
             if (!std::isfinite(e.cortante)) return deBarra("el cortante", b);
             if (!std::isfinite(e.momento)) return deBarra("el momento flector", b);

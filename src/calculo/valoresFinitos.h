@@ -16,6 +16,6 @@ std::string datoNoCalculable(const Modelo &m);
 
 // Primer resultado no finito tras un cálculo correcto ("el momento flector de la barra 3");
 // vacío si todos son finitos. Rehace la tabla de estaciones barra a barra.
-std::string resultadoNoFinito(Modelo &m);
+std::string resultadoNoFinito(const Modelo &m);
 
 } // namespace kesto

@@ -116,7 +116,7 @@ void dibujaCortante(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salid
     }
 }
 
-void dibujaFlector(const EstadoVista &v, Modelo &m, Lienzo &lienzo, Salida salida)
+void dibujaFlector(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salida salida)
 {
     if (!v.hayTransformacion) return;
     Trazado t(v, lienzo);
@@ -127,25 +127,20 @@ void dibujaFlector(const EstadoVista &v, Modelo &m, Lienzo &lienzo, Salida salid
     for (int b = 1; b <= m.nBarras; ++b) {
         const double L = longitudFlector(m, b);
         if (!(L > 0)) continue;
-        const ExtremosBarra ext = flechasBarra(m, b);
+        const LeyBarra ley(m, b);
         const Extremos e = extremosBarra(m, b);
-        const double c = ext.coseno;
-        const double s = ext.seno;
+        const double c = ley.extremos().coseno;
+        const double s = ley.extremos().seno;
         const double rx = s;  // normal derecha
         const double ry = -c;
-        const double N1 = esfuerzoExtremo(m, 1, b);
-        const double V1 = esfuerzoExtremo(m, 2, b);
-        const double M1 = esfuerzoExtremo(m, 3, b);
-        const double V2 = esfuerzoExtremo(m, 5, b);
-        const auto momento = [&](double x) { return -(V1 + V2) * (x * x) / (2 * L) + V1 * x - M1; };
 
-        double ax = e.x1 + momento(0) * k * rx;
-        double ay = e.y1 + momento(0) * k * ry;
+        const double m0 = ley.momentoEnEstacion(0, nPuntos, L);
+        double ax = e.x1 + m0 * k * rx;
+        double ay = e.y1 + m0 * k * ry;
         t.trazaLinea(e.x1, e.y1, ax, ay);
         for (int j = 1; j <= nPuntos; ++j) {
             const double sj = j * L / nPuntos;
-            double w = momento(sj);
-            if (m.tipoCalculo > 1 && j <= m.puntosBarra.tamano()) w = w - N1 * m.puntosBarra(j);
+            const double w = ley.momentoEnEstacion(j, nPuntos, L);
             const double bx = e.x1 + sj * c;
             const double by = e.y1 + sj * s;
             const double px = bx + w * k * rx;
@@ -159,7 +154,7 @@ void dibujaFlector(const EstadoVista &v, Modelo &m, Lienzo &lienzo, Salida salid
     }
 }
 
-void dibujaDeformadaReal(const EstadoVista &v, Modelo &m, Lienzo &lienzo, Salida salida)
+void dibujaDeformadaReal(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salida salida)
 {
     if (!v.hayTransformacion) return;
     Trazado t(v, lienzo);
@@ -168,7 +163,8 @@ void dibujaDeformadaReal(const EstadoVista &v, Modelo &m, Lienzo &lienzo, Salida
     const int nPuntos = puntosPorBarra(m);
     const double k = v.escalaDeformada;
     for (int b = 1; b <= m.nBarras; ++b) {
-        const ExtremosBarra ext = flechasBarra(m, b);
+        const LeyBarra ley(m, b);
+        const ExtremosBarra &ext = ley.extremos();
         const Extremos e = extremosBarra(m, b);
         const double ax = e.x1 + k * ext.u[0];
         const double ay = e.y1 + k * ext.u[1];
@@ -181,7 +177,7 @@ void dibujaDeformadaReal(const EstadoVista &v, Modelo &m, Lienzo &lienzo, Salida
         const double uy = lc > 0 ? cy / lc : 0.0;
         double px = ax, py = ay;
         for (int j = 1; j <= nPuntos; ++j) {
-            const double f = j <= m.puntosBarra.tamano() ? m.puntosBarra(j) : 0.0;
+            const double f = j <= kPuntosBarra ? ley.flecha(j) : 0.0;
             const double qx = ax + cx * j / nPuntos + k * f * (-uy);
             const double qy = ay + cy * j / nPuntos + k * f * ux;
             t.trazaLinea(px, py, qx, qy);
@@ -191,17 +187,15 @@ void dibujaDeformadaReal(const EstadoVista &v, Modelo &m, Lienzo &lienzo, Salida
     }
 }
 
-void ajustaEscalas(EstadoVista &v, Modelo &m)
+void ajustaEscalas(EstadoVista &v, const Modelo &m)
 {
     double mM = 0.000001;
     double mV = 0.000001;
     double mD = 0.001;
-    // Los máximos en el vano no llevan término de segundo orden: la tabla de estaciones queda a
-    // cero, como la deja inicializarDibujo al preparar el cálculo.
-    for (int j = 1; j <= m.puntosBarra.tamano(); ++j) m.puntosBarra(j) = 0.0;
+    // Los máximos en el vano no llevan término de segundo orden.
     for (int b = 1; b <= m.nBarras; ++b) {
         double xm = 0;
-        const double vano = momentoMaximoBarra(m, b, xm);
+        const double vano = LeyBarra(m, b).momentoMaximo(xm, false);
         mM = std::max({mM, std::abs(esfuerzoExtremo(m, 3, b)), std::abs(esfuerzoExtremo(m, 6, b)),
                        std::abs(vano)});
         mV = std::max({mV, std::abs(esfuerzoExtremo(m, 2, b)), std::abs(esfuerzoExtremo(m, 5, b))});
@@ -215,11 +209,10 @@ void ajustaEscalas(EstadoVista &v, Modelo &m)
     // nudos no se mueven y solo ella dice cuánto hay que ampliar la deformada.
     double mF = 0.001;
     for (int b = 1; b <= m.nBarras; ++b) {
-        flechasBarra(m, b);
-        for (int j = 1; j <= m.puntosBarra.tamano(); ++j)
-            if (std::isfinite(m.puntosBarra(j))) mF = std::max(mF, std::abs(m.puntosBarra(j)));
+        const LeyBarra ley(m, b);
+        for (int j = 1; j <= kPuntosBarra; ++j)
+            if (std::isfinite(ley.flecha(j))) mF = std::max(mF, std::abs(ley.flecha(j)));
     }
-    for (int j = 1; j <= m.puntosBarra.tamano(); ++j) m.puntosBarra(j) = 0.0;
     if (!v.hayTransformacion) return;
     const double alto = v.t.altoVisible;
     if (mM > 0.000001) v.escalaFlector = alto / mM / 7;

@@ -33,18 +33,18 @@ void dibujaAxiales(const EstadoVista &v, const Modelo &m, Lienzo &lienzo,
 void dibujaCortante(const EstadoVista &v, const Modelo &m, Lienzo &lienzo,
                     Salida salida = Salida::Pantalla);
 // Flector: parábola de la carga uniforme (más P-delta en segundo orden), 20 ordenadas; los
-// positivos a la derecha de la barra. Llena puntosBarra con flechasBarra.
-void dibujaFlector(const EstadoVista &v, Modelo &m, Lienzo &lienzo,
+// positivos a la derecha de la barra.
+void dibujaFlector(const EstadoVista &v, const Modelo &m, Lienzo &lienzo,
                    Salida salida = Salida::Pantalla);
 // Deformada a escala escalaDeformada, 20 tramos por barra.
-void dibujaDeformadaReal(const EstadoVista &v, Modelo &m, Lienzo &lienzo,
+void dibujaDeformadaReal(const EstadoVista &v, const Modelo &m, Lienzo &lienzo,
                          Salida salida = Salida::Pantalla);
 
 // Escalas automáticas tras un cálculo correcto, con altoVisible de la vista recién encuadrada.
-// Los momentos máximos en el vano se toman sin término de segundo orden (tabla de estaciones a 0).
+// Los momentos máximos en el vano se toman sin término de segundo orden.
 // La deformada mira los desplazamientos de los nudos (el mayor, 1/50 del alto) y la flecha de las
-// barras en sus estaciones (la mayor, como mucho 1/10 del alto). Deja la tabla de estaciones a 0.
-void ajustaEscalas(EstadoVista &v, Modelo &m);
+// barras en sus estaciones (la mayor, como mucho 1/10 del alto).
+void ajustaEscalas(EstadoVista &v, const Modelo &m);
 
 // ---- Ventana "Escalas gráficas" ------------------------------------------------------------
 

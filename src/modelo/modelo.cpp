@@ -45,7 +45,7 @@ void combinarCargas(Modelo &m)
                 m.cargaNudoComb(c, n) = suma;
             }
     }
-    if (m.tipoCalculo == 3) quitarRotulasPlasticas(m);
+    if (m.tipoCalculo == TipoCalculo::plastico) quitarRotulasPlasticas(m);
 }
 
 void reconstruirIncidencia(Modelo &m)

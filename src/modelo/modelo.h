@@ -7,6 +7,7 @@
 
 #include "modelo/matriz.h"
 #include "modelo/nombres.h"
+#include "solver/kesto.h"
 
 namespace kesto {
 
@@ -28,6 +29,15 @@ inline constexpr int kPropiedadesSeccion = 20;
 double factorDeFuerza(const std::string &unidad);
 // Factor de una unidad de longitud ("m", "cm"); 0 si el nombre no es válido.
 double factorDeLongitud(const std::string &unidad);
+
+// Tipo de cálculo, con los valores que recibe la biblioteca.
+enum class TipoCalculo : std::int32_t {
+    lineal = KESTO_CALCULO_LINEAL,
+    segundoOrden = KESTO_CALCULO_SEGUNDO_ORDEN,
+    plastico = KESTO_CALCULO_PLASTICO,
+};
+// Cierto para los cálculos sobre la geometría deformada (segundo orden elástico o plástico).
+constexpr bool esSegundoOrden(TipoCalculo t) { return t != TipoCalculo::lineal; }
 
 struct Modelo {
     // Recuentos
@@ -81,7 +91,7 @@ struct Modelo {
     static constexpr const char *saltoLinea = "\r\n";
 
     // Control del cálculo
-    std::int32_t tipoCalculo = 1;
+    TipoCalculo tipoCalculo = TipoCalculo::lineal;
     std::int32_t codigoCalculo = 0;
     std::int32_t iterCalculo = 0;
     std::int32_t nPasos = 1;

@@ -67,13 +67,7 @@ private:
     std::string texto_;
 };
 
-double valor(const Matriz<double> &a, int k, int i)
-{
-    if (i < 1 || k > a.componentes() || i > a.elementos()) return 0.0;
-    return a(k, i);
-}
-
-double propiedad(const Modelo &m, int k, int s) { return valor(m.propSeccion, k, s); }
+double propiedad(const Modelo &m, int k, int s) { return valorOCero(m.propSeccion, k, s); }
 
 std::string nombreSeccion(const Modelo &m, int s)
 {
@@ -143,7 +137,7 @@ void barras(Lineas &f, const Modelo &m, char sep)
     f.campo("BARRA ").campo("Nudo1 ").campo("Nudo2 ").campo("Long. ").campo("Seccion").fin();
     for (int i = 1; i <= m.nBarras; ++i) {
         f.numero(i, "#0").numero(m.defBarra(1, i), "#0").numero(m.defBarra(2, i), "#0");
-        f.numero(valor(m.geomBarra, 1, i) / fL, "#.0");
+        f.numero(valorOCero(m.geomBarra, 1, i) / fL, "#.0");
         f.campo(textoConPatronEntero(nombreSeccion(m, m.defBarra(3, i)), sep));
         f.fin();
     }
@@ -192,9 +186,9 @@ void cargas(Lineas &f, const Modelo &m)
     f.campo("").campo("QX").campo("QY").campo("TEMP(º)").fin();
     for (int i = 1; i <= m.nBarras; ++i) {
         f.campo("BARRA " + formatear(i, "#0"));
-        f.numero(valor(m.cargaBarraComb, 1, i) * fL / fF, "#####0.00");
-        f.numero(valor(m.cargaBarraComb, 2, i) * fL / fF, "#####0.00");
-        f.numero(valor(m.cargaBarraComb, 3, i), "#####0.00").fin();
+        f.numero(valorOCero(m.cargaBarraComb, 1, i) * fL / fF, "#####0.00");
+        f.numero(valorOCero(m.cargaBarraComb, 2, i) * fL / fF, "#####0.00");
+        f.numero(valorOCero(m.cargaBarraComb, 3, i), "#####0.00").fin();
     }
     f.vacia();
     f.vacia();
@@ -203,9 +197,9 @@ void cargas(Lineas &f, const Modelo &m)
     f.campo("").campo("QX").campo("QY").campo("MZ").fin();
     for (int i = 1; i <= m.nNudos; ++i) {
         f.campo("NUDO " + formatear(i, "#0"));
-        f.numero(valor(m.cargaNudoComb, 1, i) / fF, "#####0.00");
-        f.numero(valor(m.cargaNudoComb, 2, i) / fF, "#####0.00");
-        f.numero(valor(m.cargaNudoComb, 3, i) / (fF * fL), "######0.00").fin();
+        f.numero(valorOCero(m.cargaNudoComb, 1, i) / fF, "#####0.00");
+        f.numero(valorOCero(m.cargaNudoComb, 2, i) / fF, "#####0.00");
+        f.numero(valorOCero(m.cargaNudoComb, 3, i) / (fF * fL), "######0.00").fin();
     }
     f.vacia();
     f.vacia();
@@ -242,32 +236,32 @@ void reacciones(Lineas &f, const Modelo &m)
     f.vacia();
 }
 
-void esfuerzosConvertidos(Lineas &f, const Modelo &m, const EsfuerzosPunto &e)
+void esfuerzosConvertidos(Lineas &f, const Modelo &m, const Esfuerzos &e)
 {
     const double fF = m.factorFuerza, fL = m.factorLongitud;
     f.numero(e.axil / fF, "#####0.000").numero(e.cortante / fF, "#####0.000");
     f.numero(e.momento / (fF * fL), "#####0.000");
 }
 
-void extremos(Lineas &f, Modelo &m)
+void extremos(Lineas &f, const Modelo &m)
 {
     const double fF = m.factorFuerza, fL = m.factorLongitud;
     f.linea("SOLICITACIONES EN EXTREMOS DE BARRAS Y PUNTOS DE MOMENTOS MAXIMOS ");
     f.campo("").campo(" X").campo("AXIAL").campo("CORTANTE").campo("FLECTOR").fin();
     for (int i = 1; i <= m.nBarras; ++i) {
-        const double L = longitudBarra(m, i);
-        const double N1 = esfuerzoExtremo(m, 1, i), V1 = esfuerzoExtremo(m, 2, i);
-        const double M1 = esfuerzoExtremo(m, 3, i), N2 = esfuerzoExtremo(m, 4, i);
-        const double V2 = esfuerzoExtremo(m, 5, i), M2 = esfuerzoExtremo(m, 6, i);
+        const LeyBarra ley(m, i);
+        const double L = ley.longitud();
+        const double N1 = ley.esfuerzo(esf::axilInicial), V1 = ley.esfuerzo(esf::cortanteInicial);
+        const double M1 = ley.esfuerzo(esf::momentoInicial), N2 = ley.esfuerzo(esf::axilFinal);
+        const double V2 = ley.esfuerzo(esf::cortanteFinal), M2 = ley.esfuerzo(esf::momentoFinal);
         f.campo("BARRA " + formatear(i, "#0")).numero(0, "#0.00");
         f.numero(-N1 / fF, "#####0.000").numero(V1 / fF, "#####0.000");
         f.numero(-M1 / (fF * fL), "#####0.000").fin();
         if (V1 != -V2) {
             const double xm = L * V1 / (V1 + V2);
             if (0.01 * L < xm && xm < 0.99 * L) {
-                if (m.tipoCalculo > 1) flechasBarra(m, i);
                 f.campo("").numero(xm / fL, "#0.00");
-                esfuerzosConvertidos(f, m, esfuerzosEnPunto(m, i, xm, L));
+                esfuerzosConvertidos(f, m, ley.enPunto(xm));
                 f.fin();
             }
         }
@@ -278,7 +272,7 @@ void extremos(Lineas &f, Modelo &m)
     f.vacia();
 }
 
-void puntoAPunto(Lineas &f, Modelo &m)
+void puntoAPunto(Lineas &f, const Modelo &m)
 {
     const double fL = m.factorLongitud;
     f.linea(std::string("ESFUERZOS Y DESPLAZAMIENTOS (EN COORDENADAS GLOBALES) ") +
@@ -286,21 +280,14 @@ void puntoAPunto(Lineas &f, Modelo &m)
     f.campo("").campo(" X").campo("AXIAL").campo("CORTANTE").campo("FLECTOR").campo("DX").campo("DY");
     f.fin();
     for (int i = 1; i <= m.nBarras; ++i) {
-        const ExtremosBarra ext = flechasBarra(m, i);
-        const double L = longitudBarra(m, i);
-        const double ux1 = ext.u[0], uy1 = ext.u[1], ux2 = ext.u[3], uy2 = ext.u[4];
-        const double c = ext.coseno, s = ext.seno;
+        const LeyBarra ley(m, i);
+        const double L = ley.longitud();
         for (int j = 0; j <= kPuntosBarra; ++j) {
             const double x = j * L / kPuntosBarra;
             f.campo(j == 0 ? "BARRA " + formatear(i, "#0") : std::string());
             f.numero(x / fL, "#0.00");
-            esfuerzosConvertidos(f, m, esfuerzosEnPunto(m, i, x, L));
-            double dx = ux1, dy = uy1;
-            if (j >= 1) {
-                const double d = m.puntosBarra(j);
-                dx = ux1 * (1 - x / L) + ux2 * x / L - s * d;
-                dy = uy1 * (1 - x / L) + uy2 * x / L + c * d;
-            }
+            esfuerzosConvertidos(f, m, ley.enPunto(x));
+            const auto [dx, dy] = ley.desplazamientoEnEstacion(j);
             f.numero(dx / fL, "###0.####").numero(dy / fL, "###0.####").fin();
         }
         f.vacia();
@@ -309,31 +296,7 @@ void puntoAPunto(Lineas &f, Modelo &m)
 
 } // namespace
 
-EsfuerzosPunto esfuerzosEnPunto(const Modelo &m, int b, double x, double L)
-{
-    const double N1 = esfuerzoExtremo(m, 1, b), V1 = esfuerzoExtremo(m, 2, b);
-    const double M1 = esfuerzoExtremo(m, 3, b), N2 = esfuerzoExtremo(m, 4, b);
-    const double V2 = esfuerzoExtremo(m, 5, b), M2 = esfuerzoExtremo(m, 6, b);
-    EsfuerzosPunto e;
-    if (L == 0.0) return e;
-    const double a = -(V1 + V2) / (2 * L);
-    e.axil = -N1 + (N1 + N2) * x / L;
-    e.cortante = V1 - (V1 + V2) * x / L;
-    e.momento = a * (x * x) + V1 * x - M1;
-    if (m.tipoCalculo > 1 && x != 0.0) {
-        const int t = estacionMasCercana(x, L);
-        const double flecha = (t >= 1 && t <= m.puntosBarra.tamano()) ? m.puntosBarra(t) : 0.0;
-        if (t >= 1 && t <= 10) {
-            e.momento = e.momento - N1 * flecha;
-        } else {
-            const double resto = L - x;
-            e.momento = M2 + V2 * resto + a * (resto * resto) - N1 * flecha;
-        }
-    }
-    return e;
-}
-
-std::string textoResultados(Modelo &m)
+std::string textoResultados(const Modelo &m)
 {
     const char sep = separador(m.comaDecimal);
     Lineas f(sep);
@@ -356,7 +319,7 @@ std::string rutaFicheroResultados(const Modelo &m)
     return (fs::path(m.rutaProyecto) / (m.nombreProyecto + ".xls")).string();
 }
 
-std::string escribirResultadosEn(Modelo &m, const std::string &ruta)
+std::string escribirResultadosEn(const Modelo &m, const std::string &ruta)
 {
     std::string contenido;
     try {
@@ -375,7 +338,7 @@ std::string escribirResultadosEn(Modelo &m, const std::string &ruta)
     return motivoFallo(escribirFicheroSeguro(destino, contenido));
 }
 
-bool ficheroResultados(Modelo &m, Avisos &avisos)
+bool ficheroResultados(const Modelo &m, Avisos &avisos)
 {
     if (m.hayResultados != 1) return false;
     std::string ruta = rutaFicheroResultados(m);

@@ -22,7 +22,7 @@ Reaccion ReacSupport(const Modelo &m, int nudo)
         const int i = m.defBarra(1, b);
         const int j = m.defBarra(2, b);
         double c, s;
-        if (m.tipoCalculo >= 2) {
+        if (esSegundoOrden(m.tipoCalculo)) {
             // En segundo orden los esfuerzos de extremo van en ejes de la cuerda desplazada.
             const double dx = m.coordNudo(1, j) - m.coordNudo(1, i) - desplazamientoNudo(m, 1, i) +
                               desplazamientoNudo(m, 1, j);

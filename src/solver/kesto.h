@@ -10,6 +10,11 @@
  * llamada; la biblioteca la compara con la suya antes de hacer nada. */
 #define KESTO_VERSION_INTERFAZ 20061031
 
+/* Tipos de cálculo (argumento tipoCalculo). */
+#define KESTO_CALCULO_LINEAL         1
+#define KESTO_CALCULO_SEGUNDO_ORDEN  2
+#define KESTO_CALCULO_PLASTICO       3   /* no disponible */
+
 /* Códigos de estado devueltos en *codigoCalculo. Con 0..12 se escriben despNudo y resRotula;
  * con cualquier otro código quedan como estaban. */
 #define KESTO_ESTADO_CORRECTO        0   /* 1..12: correcto, cifras significativas perdidas */

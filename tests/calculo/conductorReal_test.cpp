@@ -41,7 +41,7 @@ TEST(CalculoReal, SegundoOrdenAvisaDeSusIteraciones)
     Modelo m = f.construir();
     AvisosGrabados a;
     ASSERT_TRUE(pruebas::calcular(m, 2, a));
-    EXPECT_EQ(m.tipoCalculo, 2);
+    EXPECT_EQ(m.tipoCalculo, TipoCalculo::segundoOrden);
     EXPECT_GT(m.iterCalculo, 0);
     ASSERT_EQ(a.registros.size(), 1u);
     EXPECT_EQ(a.registros[0].texto,

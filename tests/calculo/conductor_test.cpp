@@ -266,7 +266,7 @@ TEST(CalculoGeneral, MensajesDeLosCodigosDeEstado)
                                         salto + "La estructura puede ser un mecanismo.  13";
     for (const auto &c : casos) {
         Modelo m = mensula();
-        m.tipoCalculo = c.tipo;
+        m.tipoCalculo = static_cast<TipoCalculo>(c.tipo);
         m.despNudo.recrear(3, m.nNudos);
         Registro r;
         EnlaceKesto enlace(c.rutina);
@@ -297,7 +297,7 @@ TEST(CalculoGeneral, CalculoCorrectoSigueLosPasosEnOrden)
     Registro r;
     EnlaceKesto enlace(&kestoFalso<0>);
     EXPECT_TRUE(calculoPorticoDesplazado(m, 1, r, enlace, r));
-    EXPECT_EQ(m.tipoCalculo, 1);
+    EXPECT_EQ(m.tipoCalculo, TipoCalculo::lineal);
     EXPECT_EQ(m.codigoCalculo, 0);
     EXPECT_EQ(m.hayResultados, 1);
     EXPECT_EQ(m.hayGeomBarra, 1);
@@ -316,7 +316,7 @@ TEST(CalculoGeneral, SegundoOrdenAvisaDeLasIteracionesAntesDeLosMenus)
     Registro r;
     EnlaceKesto enlace(&kestoFalso<0, 3>);
     EXPECT_TRUE(calculoPorticoDesplazado(m, 2, r, enlace, r));
-    EXPECT_EQ(m.tipoCalculo, 2);
+    EXPECT_EQ(m.tipoCalculo, TipoCalculo::segundoOrden);
     EXPECT_EQ(m.iterCalculo, 3);
     const std::vector<std::string> cola(r.linea.end() - 4, r.linea.end());
     const std::vector<std::string> esperado = {
@@ -377,7 +377,7 @@ TEST(CalculoGeneral, MatricesNuevasSoloEnElPrimerIncremento)
     EXPECT_EQ(m.geomBarra(1, 1), 123);
 
     // Incremento 2 de 3: se parte de los desplazamientos anteriores y los controles siguen.
-    m.tipoCalculo = 2;
+    m.tipoCalculo = TipoCalculo::segundoOrden;
     m.nPasos = 3;
     m.despNudo(2, 2) = 7;
     Registro r2;
@@ -397,11 +397,11 @@ TEST(CalculoGeneral, MatricesNuevasSoloEnElPrimerIncremento)
 TEST(CalculoGeneral, PlasticoNoCambiaElTipoDeCalculo)
 {
     Modelo m = mensula();
-    m.tipoCalculo = 2;
+    m.tipoCalculo = TipoCalculo::segundoOrden;
     Registro r;
     EnlaceKesto enlace(&kestoFalso<0, 1>);
     calculoPorticoDesplazado(m, 3, r, enlace, r);
-    EXPECT_EQ(m.tipoCalculo, 2);
+    EXPECT_EQ(m.tipoCalculo, TipoCalculo::segundoOrden);
 }
 
 TEST(CalculoGeneral, MatricesIncoherentesNoLleganALaBiblioteca)

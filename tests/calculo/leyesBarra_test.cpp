@@ -65,11 +65,13 @@ TEST(FlechasBarra, RigidaQueGiraConSuCuerdaNoFlecta)
     m.despNudo(2, 2) = 0.8;
     m.despNudo(3, 1) = 0.002;
     m.despNudo(3, 2) = 0.002;
-    m.puntosBarra(7) = 99;  // un valor anterior que debe desaparecer
-    const ExtremosBarra e = flechasBarra(m, 1);
+    m.puntosBarra(7) = 99;  // la tabla del modelo no se lee ni se cambia
+    const LeyBarra ley(m, 1);
+    const ExtremosBarra &e = ley.extremos();
     EXPECT_DOUBLE_EQ(e.coseno, 0.8);
     EXPECT_DOUBLE_EQ(e.seno, 0.6);
-    for (int k = 1; k <= 20; ++k) EXPECT_NEAR(m.puntosBarra(k), 0, 1e-13) << k;
+    for (int k = 1; k <= 20; ++k) EXPECT_NEAR(ley.flecha(k), 0, 1e-13) << k;
+    EXPECT_EQ(m.puntosBarra(7), 99);
     EXPECT_DOUBLE_EQ(e.u[3], -0.6);
     EXPECT_DOUBLE_EQ(e.u[4], 0.8);
     EXPECT_DOUBLE_EQ(e.u[2], 0.002);
@@ -103,14 +105,15 @@ TEST(FlechasBarra, VigasConCargaUniforme)
         SCOPED_TRACE(c.nombre);
         Modelo m = vigaHorizontal(L, c.r1, c.r2);
         ponerEsfuerzos(m, 1, 0, c.e2, c.e3, 0, c.e5, c.e6);
-        const ExtremosBarra e = flechasBarra(m, 1);
+        const LeyBarra ley(m, 1);
+        const ExtremosBarra &e = ley.extremos();
         EXPECT_NEAR(e.u[2], c.giro1, 1e-12);
         EXPECT_NEAR(e.u[5], c.giro2, 1e-12);
-        EXPECT_NEAR(m.puntosBarra(10), c.centro, 1e-9);
-        EXPECT_EQ(m.puntosBarra(20), 0.0);
+        EXPECT_NEAR(ley.flecha(10), c.centro, 1e-9);
+        EXPECT_EQ(ley.flecha(20), 0.0);
         // Simetría de la flecha en las vigas simétricas.
         if (std::abs(c.r1) == std::abs(c.r2)) {
-            EXPECT_NEAR(m.puntosBarra(5), m.puntosBarra(15), 1e-12);
+            EXPECT_NEAR(ley.flecha(5), ley.flecha(15), 1e-12);
         }
     }
 }
@@ -122,10 +125,11 @@ TEST(FlechasBarra, CombinacionDeRotulasDistintasCuentaComoRigida)
     Modelo m = vigaHorizontal(600, 1, 3);
     m.despNudo(3, 1) = 0.001;
     m.despNudo(3, 2) = -0.002;
-    const ExtremosBarra e = flechasBarra(m, 1);
+    const LeyBarra ley(m, 1);
+    const ExtremosBarra &e = ley.extremos();
     EXPECT_DOUBLE_EQ(e.u[2], 0.001);
     EXPECT_DOUBLE_EQ(e.u[5], -0.002);
-    EXPECT_NEAR(m.puntosBarra(10), 600 / 8.0 * 0.001 - 600 / 8.0 * -0.002, 1e-12);
+    EXPECT_NEAR(ley.flecha(10), 600 / 8.0 * 0.001 - 600 / 8.0 * -0.002, 1e-12);
 }
 
 TEST(FlechasBarra, CableNoFlectaYGiraConLaCuerda)
@@ -141,8 +145,9 @@ TEST(FlechasBarra, CableNoFlectaYGiraConLaCuerda)
     m.despNudo(3, 1) = 0.5;   // giros de nudo que el cable no sigue
     m.despNudo(3, 2) = -0.5;
     ponerEsfuerzos(m, 1, -100, 3, 0, 100, 2, 0);  // con carga transversal, sin flecha
-    const ExtremosBarra e = flechasBarra(m, 1);
-    for (int k = 1; k <= 20; ++k) EXPECT_EQ(m.puntosBarra(k), 0.0) << k;
+    const LeyBarra ley(m, 1);
+    const ExtremosBarra &e = ley.extremos();
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(ley.flecha(k), 0.0) << k;
     EXPECT_DOUBLE_EQ(e.u[2], 0.003);
     EXPECT_DOUBLE_EQ(e.u[5], 0.003);
 }
@@ -158,8 +163,9 @@ TEST(FlechasBarra, SinRigidezAFlexionNoDaValoresNoNumericos)
     Modelo m = f.construir();
     pruebas::prepararResultados(m);
     ponerEsfuerzos(m, 1, 0, 0, 0, 0, 0, 0);
-    const ExtremosBarra e = flechasBarra(m, 1);
-    for (int k = 1; k <= 20; ++k) EXPECT_EQ(m.puntosBarra(k), 0.0);
+    const LeyBarra ley(m, 1);
+    const ExtremosBarra &e = ley.extremos();
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(ley.flecha(k), 0.0);
     EXPECT_EQ(e.u[2], 0.0);
     EXPECT_EQ(e.u[5], 0.0);
 }
@@ -176,9 +182,9 @@ TEST(FlechasBarra, EstacionVeinteEsCeroConLuzCualquiera)
     m.despNudo(3, 1) = 0.0123;
     m.despNudo(3, 2) = -0.0071;
     ponerEsfuerzos(m, 1, 0, 7.7, 3.1, 0, 1.3, 2.2);
-    flechasBarra(m, 1);
-    EXPECT_EQ(m.puntosBarra(20), 0.0);
-    EXPECT_NE(m.puntosBarra(19), 0.0);
+    const LeyBarra ley(m, 1);
+    EXPECT_EQ(ley.flecha(20), 0.0);
+    EXPECT_NE(ley.flecha(19), 0.0);
 }
 
 TEST(MomentoMaximoBarra, PuntoDeCortanteNulo)
@@ -199,7 +205,7 @@ TEST(MomentoMaximoBarra, PuntoDeCortanteNulo)
         Modelo m = vigaHorizontal(L, 0, 0);
         ponerEsfuerzos(m, 1, 0, c.e2, c.e3, 0, c.e5, 0);
         double xm = -1;
-        EXPECT_DOUBLE_EQ(momentoMaximoBarra(m, 1, xm), c.valor);
+        EXPECT_DOUBLE_EQ(LeyBarra(m, 1).momentoMaximo(xm, true), c.valor);
         EXPECT_DOUBLE_EQ(xm, c.xm);
     }
 }
@@ -219,12 +225,17 @@ TEST(MomentoMaximoBarra, SegundoOrdenUsaLaEstacionMasCercanaConLaMitadAlPar)
         SCOPED_TRACE(c.estacion);
         Modelo m = vigaHorizontal(L, 0, 0);
         ponerEsfuerzos(m, 1, -50, c.e2, 0, 50, c.e5, 0);
-        for (int k = 1; k <= 20; ++k) m.puntosBarra(k) = k * 0.01;
+        // Giros de los nudos que dan flechas distintas en cada estación.
+        m.despNudo(3, 1) = 0.01;
+        m.despNudo(3, 2) = 0.03;
         double xm = 0;
-        m.tipoCalculo = 1;
-        const double primerOrden = momentoMaximoBarra(m, 1, xm);
-        m.tipoCalculo = 2;
-        EXPECT_DOUBLE_EQ(momentoMaximoBarra(m, 1, xm), primerOrden + 50 * c.estacion * 0.01);
+        m.tipoCalculo = TipoCalculo::segundoOrden;
+        const LeyBarra ley(m, 1);
+        ASSERT_NE(ley.flecha(c.estacion), ley.flecha(c.estacion + 1));
+        const double primerOrden = ley.momentoMaximo(xm, false);
+        EXPECT_DOUBLE_EQ(ley.momentoMaximo(xm, true), primerOrden + 50 * ley.flecha(c.estacion));
+        m.tipoCalculo = TipoCalculo::lineal;
+        EXPECT_DOUBLE_EQ(LeyBarra(m, 1).momentoMaximo(xm, true), primerOrden);
     }
 }
 
@@ -238,23 +249,60 @@ TEST(EstacionMasCercana, RedondeoMitadAlPar)
     EXPECT_EQ(estacionMasCercana(100, 100), 20);
 }
 
-TEST(LeyesEnPunto, ValoresEnExtremosYCentro)
+TEST(LeyBarra, EsfuerzosEnExtremosYCentro)
 {
     const double L = 600, w = 2.0;
     Modelo m = vigaHorizontal(L, 0, 1);
     // Empotrada-apoyada con tracción de 100 kp.
     ponerEsfuerzos(m, 1, -100, 5 * w * L / 8, w * L * L / 8, 100, 3 * w * L / 8, 0);
-    const Esfuerzos a = leyesEnPunto(m, 1, 0);
+    const LeyBarra ley(m, 1);
+    const Esfuerzos a = ley.enPunto(0);
     EXPECT_DOUBLE_EQ(a.axil, 100);
     EXPECT_DOUBLE_EQ(a.cortante, 5 * w * L / 8);
     EXPECT_DOUBLE_EQ(a.momento, -w * L * L / 8);
-    const Esfuerzos b = leyesEnPunto(m, 1, L);
+    const Esfuerzos b = ley.enPunto(L);
     EXPECT_DOUBLE_EQ(b.axil, 100);
     EXPECT_DOUBLE_EQ(b.cortante, -3 * w * L / 8);
     EXPECT_NEAR(b.momento, 0, 1e-9);
-    const Esfuerzos c = leyesEnPunto(m, 1, 5 * L / 8);  // cortante nulo, momento 9wL²/128
+    const Esfuerzos c = ley.enPunto(5 * L / 8);  // cortante nulo, momento 9wL²/128
     EXPECT_NEAR(c.cortante, 0, 1e-12);
     EXPECT_NEAR(c.momento, 9 * w * L * L / 128, 1e-9);
+}
+
+// En segundo orden el momento lleva −N1 por la flecha de la estación más cercana; hasta la
+// estación 10 se toma desde el origen y desde la 11 (o antes de la 1) desde el extremo final.
+// Los esfuerzos del extremo final no equilibran la ley del origen (M2 = 5000 de más), así que
+// cada rama da otro valor y la prueba distingue cuál se usó.
+TEST(LeyBarra, SegundoOrdenConLaFlechaDeLaEstacionMasCercanaYSuRama)
+{
+    const double L = 300;
+    Modelo m = vigaHorizontal(L, 0, 0);
+    ponerEsfuerzos(m, 1, 200, 1000, 300000, -200, -1000, 5000);  // compresión de 200 kp
+    m.despNudo(3, 2) = 0.004;
+    m.tipoCalculo = TipoCalculo::segundoOrden;
+    const LeyBarra ley(m, 1);
+    const auto desdeOrigen = [&](double x, int t) { return 1000 * x - 300000 - 200 * ley.flecha(t); };
+    const auto desdeFinal = [&](double x, int t) { return 5000 - 1000 * (L - x) - 200 * ley.flecha(t); };
+    struct Caso {
+        double x;
+        double esperado;
+    } casos[] = {
+        {0, -300000},                          // x = 0: sin término de segundo orden
+        {4, desdeFinal(4, 0)},                 // estación 0: desde el final, flecha 0
+        {45, desdeOrigen(45, 3)},              // estación 3
+        {142.5, desdeOrigen(142.5, 10)},       // 9.5 → 10: desde el origen
+        {150, desdeOrigen(150, 10)},           // 10
+        {157.5, desdeOrigen(157.5, 10)},       // 10.5 → 10
+        {165, desdeFinal(165, 11)},            // 11: desde el final
+        {300, desdeFinal(300, 20)},            // 20
+    };
+    ASSERT_NE(ley.flecha(10), 0.0);
+    for (const auto &c : casos) EXPECT_NEAR(ley.enPunto(c.x).momento, c.esperado, 1e-6) << c.x;
+    m.tipoCalculo = TipoCalculo::lineal;
+    EXPECT_NEAR(LeyBarra(m, 1).enPunto(165).momento, 1000 * 165 - 300000, 1e-6);
+    const Esfuerzos e = ley.enPunto(150);
+    EXPECT_DOUBLE_EQ(e.axil, -200);
+    EXPECT_DOUBLE_EQ(e.cortante, 1000);
 }
 
 TEST(InicializarDibujoModelo, QuitaEstacionesYResultados)

@@ -254,7 +254,7 @@ TEST_F(VentanaPrincipal, BibliotecaAusenteAvisaSinResultados)
     const DirectorioTemporal vacia;
     v->fijarEnlace(std::make_unique<EnlaceKesto>(std::vector<std::string>{vacia.texto()}, false));
     v->accion(QStringLiteral("calculoPorticoDesplazado(2)"))->trigger();
-    EXPECT_EQ(v->modelo().tipoCalculo, 2);
+    EXPECT_EQ(v->modelo().tipoCalculo, TipoCalculo::segundoOrden);
     EXPECT_EQ(avisos.textos(), std::vector<std::string>{"No se encuentra la libreria Kesto.dll "});
     EXPECT_EQ(v->modelo().hayResultados, 0);
 }

@@ -149,24 +149,26 @@ TEST(DibujaFlector, SegundoOrdenSumaAxilPorFlecha)
     // Voladizo inclinado con giro en su extremo: flechas distintas de cero en las estaciones.
     Modelo m = viga({-2000, 300, -50000, 2000, -300, 20000}, 600, 800);
     m.despNudo(3, 2) = 0.01;
-    m.tipoCalculo = 2;
+    m.tipoCalculo = TipoCalculo::segundoOrden;
     LienzoGrabado l;
     EstadoVista v = vistaDe(l, 1000, 0, 1000, 1000);
     v.escalaFlector = 0.002;
     dibujaFlector(v, m, l);
 
-    Modelo copia = m;
-    const ExtremosBarra ext = flechasBarra(copia, 1);
-    ASSERT_NE(copia.puntosBarra(10), 0.0);
+    // A mano: sin carga en el vano M(s) = 300·s + 50000; flecha de la cuerda por el giro 0.01
+    // del final, (s³/L² − s²/L)·0.01 (−0.46875, −1.25 y −1.40625 cm); w = M − N1·flecha.
     const auto lineas = l.deTipo(Tipo::Linea);
     ASSERT_EQ(lineas.size(), 42u);
-    for (int j : {5, 10, 15}) {
-        const double L = 1000, s = j * L / 20;
-        const double M = -(300 - 300) * s * s / (2 * L) + 300 * s + 50000;
-        const double w = M - (-2000) * copia.puntosBarra(j);
+    const double c = 0.6, sn = 0.8;
+    const struct {
+        int j;
+        double w;
+    } estaciones[] = {{5, 125000 - 937.5}, {10, 200000 - 2500}, {15, 275000 - 2812.5}};
+    for (const auto [j, w] : estaciones) {
+        const double s = j * 1000.0 / 20;
         // Por la derecha de la barra: normal (sen, −cos).
-        const double x = s * ext.coseno + w * 0.002 * ext.seno;
-        const double y = s * ext.seno - w * 0.002 * ext.coseno;
+        const double x = s * c + w * 0.002 * sn;
+        const double y = s * sn - w * 0.002 * c;
         esperaPunto(enMundo(v, lineas[2 * j]).second, x, y, "estación " + std::to_string(j), 1e-6);
     }
 }
@@ -211,12 +213,11 @@ TEST(DibujaDeformada, CuerdaDesplazadaYFlechaEscalada)
 
     // Con giro en el extremo la estación 10 se separa de la cuerda k veces su flecha.
     m.despNudo(3, 2) = 0.002;
-    Modelo copia = m;
-    flechasBarra(copia, 1);
     l.vaciar();
     dibujaDeformadaReal(v, m, l);
     lineas = l.deTipo(Tipo::Linea);
-    esperaPunto(enMundo(v, lineas[9]).second, 510, 20 + 10 * copia.puntosBarra(10), "estación 10");
+    // Flecha a mano en el centro: (L/8 − L/4)·0.002 = −0.25 cm, por 10.
+    esperaPunto(enMundo(v, lineas[9]).second, 510, 20 - 2.5, "estación 10");
     esperaPunto(enMundo(v, lineas[19]).second, 1010, 20, "B'");
 }
 
@@ -229,7 +230,7 @@ TEST(AjustaEscalas, SegunElMayorMomentoCortanteYDesplazamiento)
     LienzoGrabado l;
     EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
     double xm = 0;
-    const double vano = momentoMaximoBarra(m, 1, xm);
+    const double vano = LeyBarra(m, 1).momentoMaximo(xm, false);
     ASSERT_GT(std::abs(vano), 200000);
     ajustaEscalas(v, m);
     const double alto = v.t.altoVisible;
@@ -252,25 +253,19 @@ TEST(AjustaEscalas, EnSegundoOrdenElMomentoDelVanoNoLlevaTerminoDeSegundoOrden)
 {
     // Barra comprimida con giro en el origen: su flecha en el vano daría un término N·f.
     Modelo m = viga({5000, 3000, 100000, -5000, 1000, -200000});
-    m.tipoCalculo = 2;
+    m.tipoCalculo = TipoCalculo::segundoOrden;
     m.despNudo(3, 1) = 0.05;
     double xm = 0;
     Modelo primerOrden = m;
-    primerOrden.tipoCalculo = 1;
-    const double vano = momentoMaximoBarra(primerOrden, 1, xm);
+    primerOrden.tipoCalculo = TipoCalculo::lineal;
+    const double vano = LeyBarra(primerOrden, 1).momentoMaximo(xm, true);
     ASSERT_GT(std::abs(vano), 200000);
-    // La tabla de estaciones llena con esta barra cambia el máximo: la prueba distingue.
-    Modelo lleno = m;
-    flechasBarra(lleno, 1);
-    ASSERT_GT(std::abs(momentoMaximoBarra(lleno, 1, xm) - vano), 1000);
-
-    // Como tras la preparación del cálculo (tabla a cero) y con la tabla que dejó otro dibujo.
-    for (Modelo *caso : {&m, &lleno}) {
-        LienzoGrabado l;
-        EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
-        ajustaEscalas(v, *caso);
-        EXPECT_DOUBLE_EQ(v.escalaFlector, v.t.altoVisible / std::abs(vano) / 7);
-    }
+    // Con el término de segundo orden el máximo sería otro: la prueba distingue.
+    ASSERT_GT(std::abs(LeyBarra(m, 1).momentoMaximo(xm, true) - vano), 1000);
+    LienzoGrabado l;
+    EstadoVista v = vistaDe(l, 750, 0, 1000, 750);
+    ajustaEscalas(v, m);
+    EXPECT_DOUBLE_EQ(v.escalaFlector, v.t.altoVisible / std::abs(vano) / 7);
 }
 
 TEST(EscalasGraficas, TextoConSeisCifrasYValoresPorDefecto)

@@ -77,7 +77,7 @@ TEST(CombinarCargas, TipoTresQuitaRotulasPlasticas)
 {
     Modelo m = modeloDosNudos(0);
     m.defBarra(4, 1) = 3; m.defBarra(5, 1) = -3; m.defBarra(5, 2) = 1;
-    m.tipoCalculo = 3;
+    m.tipoCalculo = TipoCalculo::plastico;
     combinarCargas(m);
     EXPECT_EQ(m.defBarra(4, 1), 0);
     EXPECT_EQ(m.defBarra(5, 1), 0);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "apoyo/ficheros.h"
@@ -36,8 +37,8 @@ std::size_t buscar(const std::vector<std::string> &l, const std::string &linea, 
 {
     for (std::size_t i = desde; i < l.size(); ++i)
         if (l[i] == linea) return i;
-    ADD_FAILURE() << "no está la línea: " << linea;
-    return l.size();
+    // Sin la línea la prueba no puede seguir leyendo a partir de ella.
+    throw std::runtime_error("no está la línea: " + linea);
 }
 
 // Viga biapoyada de 4.8 m a 2.4 m de altura con 2 kp/cm hacia abajo y su solución exacta.
@@ -168,7 +169,8 @@ TEST(ArchivoResultados, ComaDecimalDelSistema)
     const auto l = lineas(textoResultados(m));
     std::size_t i = buscar(l, "SOLICITACIONES EN EXTREMOS DE BARRAS Y PUNTOS DE MOMENTOS MAXIMOS ");
     EXPECT_EQ(l[i + 3], "\t2,40\t0,000\t0,000\t5,651");
-    EXPECT_EQ(l[buscar(l, "1\t1\t2\t4,8\tIPE 300")], "1\t1\t2\t4,8\tIPE 300");
+    buscar(l, "1\t1\t2\t4,8\tIPE 300");  // la longitud de la barra con coma
+    EXPECT_THROW(buscar(l, "1\t1\t2\t4.8\tIPE 300"), std::runtime_error);
 }
 
 TEST(ArchivoResultados, SoloCargasEnNudos)
@@ -202,36 +204,6 @@ TEST(ArchivoResultados, NombreDeSeccionNumericoPasaPorElPatronEntero)
     m.nombreSeccion(1) = "Rec 1";
     l = lineas(textoResultados(m));
     buscar(l, "1\t1\t2\t300.0\tRec 1");
-}
-
-TEST(EsfuerzosEnPunto, SegundoOrdenConLaFlechaDeLaEstacionMasCercana)
-{
-    Modelo m = mensula();
-    m.esfExtremo(1, 1) = 200;  // compresión de 200 kp
-    m.esfExtremo(4, 1) = -200;
-    for (int k = 1; k <= 20; ++k) m.puntosBarra(k) = -0.01 * k;
-    const double L = 300;
-    struct Caso {
-        double x;
-        double esperado;
-    } casos[] = {
-        {0, -300000},                                  // x = 0: sin término de segundo orden
-        {4, 1000 * 4 - 300000},                        // estación 0: desde el final, flecha 0
-        {45, 1000 * 45 - 300000 - 200 * -0.03},        // estación 3
-        {142.5, 1000 * 142.5 - 300000 - 200 * -0.1},   // 9.5 → 10: desde el origen
-        {157.5, 1000 * 157.5 - 300000 - 200 * -0.1},   // 10.5 → 10
-        {165, 1000 * 165 - 300000 - 200 * -0.11},      // 11: desde el final
-        {300, -200 * -0.2},                            // 20
-    };
-    for (const auto &c : casos) {
-        m.tipoCalculo = 2;
-        EXPECT_NEAR(esfuerzosEnPunto(m, 1, c.x, L).momento, c.esperado, 1e-6) << c.x;
-        m.tipoCalculo = 1;
-        EXPECT_NEAR(esfuerzosEnPunto(m, 1, c.x, L).momento, 1000 * c.x - 300000, 1e-6) << c.x;
-    }
-    const EsfuerzosPunto e = esfuerzosEnPunto(m, 1, 150, L);
-    EXPECT_DOUBLE_EQ(e.axil, -200);
-    EXPECT_DOUBLE_EQ(e.cortante, 1000);
 }
 
 TEST(FicheroResultados, SeEscribeJuntoAlProyectoEnCp1252YSeSustituye)

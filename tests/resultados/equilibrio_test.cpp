@@ -175,7 +175,7 @@ TEST(Equilibrio, PorticoAltoEnSegundoOrden)
     Modelo m = porticoGenerado(4, 16, true, false, azar);
     AvisosGrabados a;
     ASSERT_TRUE(pruebas::calcular(m, 2, a)) << (a.textos().empty() ? "" : a.textos()[0]);
-    ASSERT_EQ(m.tipoCalculo, 2);
+    ASSERT_EQ(m.tipoCalculo, TipoCalculo::segundoOrden);
     double fx = 0, fy = 0, escala = 0, viento = 0;
     for (int n = 1; n <= m.nNudos; ++n) {
         fx += m.cargaNudoComb(1, n);
