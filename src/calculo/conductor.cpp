@@ -253,21 +253,24 @@ bool calculoGeneral(Modelo &m, Avisos &avisos, EnlaceKesto &enlace, GanchosCalcu
         return true;
     } catch (const std::bad_alloc &) {
         avisos.mensaje("Cálculo no realizado: no hay memoria suficiente.", kTituloCalculo, Icono::Aviso);
-        return false;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &e) {
+        avisos.mensaje(std::string("El cálculo se ha interrumpido por un error interno (") +
+                           e.what() + "). El modelo queda sin resultados.",
+                       kTituloCalculo, Icono::Aviso);
     }
+    m.hayResultados = 0;
+    return false;
 }
 
 bool calculoPorticoDesplazado(Modelo &m, int indice, Avisos &avisos, EnlaceKesto &enlace,
                               GanchosCalculo &ganchos)
 {
+    // Los resultados se anulan una sola vez: estaciones a cero, hayResultados = 0 y sin rótulas
+    // plásticas; después la ventana quita los modos del puntero y oculta sus menús.
+    inicializarDibujoModelo(m);
     ganchos.anularResultados();
-    m.hayResultados = 0;
-    quitarRotulasPlasticas(m);
     ganchos.limpiarDibujo();
     reconstruirIncidencia(m);
-    inicializarDibujoModelo(m);
     ganchos.inicializarDibujo();
     ganchos.encuadrarYDibujar();
     if (indice == 1) m.tipoCalculo = TipoCalculo::lineal;

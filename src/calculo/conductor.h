@@ -18,6 +18,7 @@ public:
     virtual ~GanchosCalculo() = default;
     // Preparación del menú "Calculo", en este orden.
     virtual void anularResultados() {}       // modos del puntero; oculta "Gráficas" y "Resultados"
+                                             // (el modelo ya está sin resultados)
     virtual void limpiarDibujo() {}          // borra Fondo y actualizaMenusGraficas
     virtual void inicializarDibujo() {}      // letra de Fondo y escalas iniciales de los diagramas
     virtual void encuadrarYDibujar() {}      // vbescalasBase, escalasIniciales, salidasGraficas

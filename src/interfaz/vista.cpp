@@ -379,24 +379,34 @@ void salidasGraficas(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &li
 
 // ---- Reinicios -----------------------------------------------------------------------------
 
-void anulaResultados(EstadoVista &v, Modelo &m)
+void anularModosPuntero(EstadoVista &v)
 {
     v.modoZoomVentana = 0;
     v.modoBarraRaton = 0;
     v.primerNudoElegido = 0;
+}
+
+void anulaResultados(EstadoVista &v, Modelo &m)
+{
+    anularModosPuntero(v);
     m.hayResultados = 0;
     quitarRotulasPlasticas(m);
 }
 
-void inicializarDibujo(EstadoVista &v, Modelo &m)
+void inicializarDibujoVista(EstadoVista &v)
 {
-    inicializarDibujoModelo(m);
     v.tamanoLetra = 9.0;
     v.escalaDeformada = kEscalaDeformadaInicial;
     v.escalaCortante = kEscalaCortanteInicial;
     v.escalaCargas = kEscalaCargasInicial;
     v.escalaFlector = kEscalaFlectorInicial;
-    anulaResultados(v, m);
+    anularModosPuntero(v);
+}
+
+void inicializarDibujo(EstadoVista &v, Modelo &m)
+{
+    inicializarDibujoModelo(m);
+    inicializarDibujoVista(v);
 }
 
 void actualizaMenusGraficas(EstadoVista &v)

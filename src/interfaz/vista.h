@@ -171,11 +171,15 @@ void salidasGraficas(EstadoVista &v, Modelo &m, const Seleccion &sel, Lienzo &li
 
 // ---- Reinicios -----------------------------------------------------------------------------
 
+// Modos del puntero a 0 (zoom ventana, barra por ratón, primer nudo elegido).
+void anularModosPuntero(EstadoVista &v);
+// Parte de inicializarDibujo que toca a la vista: letra 9, escalas iniciales, modos a 0.
+void inicializarDibujoVista(EstadoVista &v);
 // Parte común de anulaResultados: modos del puntero a 0, hayResultados = 0 y
 // quitarRotulasPlasticas. La ventana oculta además "Gráficas" y "Resultados".
 void anulaResultados(EstadoVista &v, Modelo &m);
-// inicializarDibujo: selección de barras y estaciones (inicializarDibujoModelo), letra 9,
-// escalas iniciales y anulaResultados. La ventana oculta después "Gráficas" y "Resultados".
+// inicializarDibujo: estaciones y resultados (inicializarDibujoModelo) e inicializarDibujoVista.
+// La sesión vacía la selección de barras; la ventana oculta "Gráficas" y "Resultados".
 void inicializarDibujo(EstadoVista &v, Modelo &m);
 // Parte de actualizaMenusGraficas que toca a las marcas: quita las de los cuatro diagramas y
 // pone la de "Geometría de la estructura". No redibuja; la ventana copia las marcas al menú.

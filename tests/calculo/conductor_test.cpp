@@ -3,6 +3,9 @@
 // que siguen a un cálculo correcto, con rutinas KESTO propias de la prueba.
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -308,6 +311,38 @@ TEST(CalculoGeneral, CalculoCorrectoSigueLosPasosEnOrden)
         "anularResultados", "limpiarDibujo",   "inicializarDibujo",      "encuadrarYDibujar",
         "vaciarInforme",    "ajustarEscalas", "mostrarMenusResultados"};
     EXPECT_EQ(r.linea, esperado);
+}
+
+// Un fallo inesperado durante el cálculo se dice con un mensaje y deja el modelo sin resultados.
+template <class Error>
+void KESTO_LLAMADA kestoQueFalla(const double *, const double *, const double *, const double *,
+                                 double *, double *, double *, int32_t *, const int32_t *,
+                                 const int32_t *, int32_t, int32_t, int32_t, int32_t, int32_t *,
+                                 int32_t *, int32_t, const int32_t *)
+{
+    throw Error();
+}
+
+TEST(CalculoGeneral, UnFalloInesperadoSeDiceYNoDejaResultados)
+{
+    struct Caso {
+        KestoFuncion rutina;
+        const char *comienzo;
+    } casos[] = {
+        {&kestoQueFalla<std::bad_alloc>, "Cálculo no realizado: no hay memoria suficiente."},
+        {&kestoQueFalla<std::logic_error>, "El cálculo se ha interrumpido por un error interno"},
+    };
+    for (const Caso &c : casos) {
+        Modelo m = mensula();
+        m.hayResultados = 1;
+        Registro r;
+        EnlaceKesto enlace(c.rutina);
+        EXPECT_FALSE(calculoPorticoDesplazado(m, 1, r, enlace, r));
+        ASSERT_EQ(r.registros.size(), 1u);
+        EXPECT_EQ(r.registros[0].texto.rfind(c.comienzo, 0), 0u) << r.registros[0].texto;
+        EXPECT_EQ(r.registros[0].titulo, "Cálculo");
+        EXPECT_EQ(m.hayResultados, 0);
+    }
 }
 
 TEST(CalculoGeneral, SegundoOrdenAvisaDeLasIteracionesAntesDeLosMenus)

@@ -68,6 +68,8 @@ Modelo porticoDosVanos()
 
 } // namespace
 
+// La referencia se revisó primitiva a primitiva; la respaldan las pruebas de cada dibujo con
+// valores a mano (dibujo_test.cpp y diagramas_test.cpp) y los esfuerzos sintéticos de arriba.
 TEST(DibujoCompleto, PorticoConTodoALaVistaComoSuReferencia)
 {
     Modelo m = porticoDosVanos();

@@ -580,6 +580,16 @@ TEST(ArchivoProyecto, CarpetaQueNoAdmiteEscritura)
         EXPECT_EQ(avisos.registros.size(), 1u);
         EXPECT_TRUE(fs::is_directory(dir.ruta() / "carpeta.kesto"));
     }
+    // Una ruta que pasa por un fichero normal no se puede crear, tampoco para root.
+    {
+        escribirBytes(dir / "fichero", "no es una carpeta");
+        AvisosGrabados avisos;
+        EXPECT_FALSE(guardarProyectoEn(m, (dir.ruta() / "fichero" / "x.kesto").string(), avisos));
+        ASSERT_EQ(avisos.registros.size(), 1u);
+        EXPECT_EQ(avisos.registros[0].titulo, "GUARDAR");
+        EXPECT_EQ(pruebas::leerFichero(dir / "fichero"), "no es una carpeta");
+        fs::remove(dir.ruta() / "fichero");
+    }
     // Carpeta de solo lectura con un fichero bueno dentro (root escribe en cualquier caso)
     const std::string ruta = dir / "bueno.kesto";
     escribirBytes(ruta, "contenido bueno");

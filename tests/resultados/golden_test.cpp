@@ -76,6 +76,14 @@ TEST_P(FicheroDeReferencia, CoincideByteAByte)
                                        : primeraDiferencia(esperado, obtenido));
 }
 
+// Qué respalda cada referencia, además de la revisión de sus líneas:
+// - viga.xls: valores a mano de la viga continua (3/8·qL, 1,25·qL, −qL²/8 y 9/128·qL² a 0,375·L)
+//   y una reimplementación independiente del fichero que lo reproduce byte a byte;
+// - portico.xls y cercha.xls: reacciones que equilibran las cargas (equilibrio_test.cpp) y la
+//   misma reimplementación independiente;
+// - portico_segundo_orden.xls: la reimplementación independiente en segundo orden y la
+//   amplificación P-Δ comprobada en las pruebas de la biblioteca;
+// - viga_coma.xls: la reimplementación independiente con coma decimal (solo cambia el separador).
 INSTANTIATE_TEST_SUITE_P(
     Ejemplos, FicheroDeReferencia,
     ::testing::Values(CasoReferencia{"viga", 1, false, "viga.xls"},

@@ -21,7 +21,11 @@ class GanchosPortico : public GanchosCalculo {
 public:
     explicit GanchosPortico(PorticoPlano &p) : p_(p), s_(p.sesion()) {}
 
-    void anularResultados() override { p_.anulaResultados(); }
+    void anularResultados() override
+    {
+        anularModosPuntero(s_.vista);
+        p_.actualizarMenus();
+    }
     void limpiarDibujo() override
     {
         p_.fondo().borrar();
@@ -31,7 +35,7 @@ public:
     void inicializarDibujo() override
     {
         s_.seleccion.vaciarBarras(s_.modelo());
-        kesto::inicializarDibujo(s_.vista, s_.modeloCalculo());
+        inicializarDibujoVista(s_.vista);
         p_.actualizarMenus();
     }
     void encuadrarYDibujar() override
