@@ -15,13 +15,14 @@ std::string tituloMovimientos(const Modelo &m)
            m.unidadLongitud;
 }
 
-MovimientosBarra movimientosDeBarra(Modelo &m, int b)
+MovimientosBarra movimientosDeBarra(const Modelo &m, int b)
 {
     MovimientosBarra r;
     if (b < 1 || b > m.nBarras) return r;
     const char sep = separador(m.comaDecimal);
     const double fL = m.factorLongitud;
-    const ExtremosBarra e = flechasBarra(m, b);
+    const LeyBarra ley(m, b);
+    const ExtremosBarra &e = ley.extremos();
     const auto &u = e.u;
     const auto longitud = [&](double v) { return formatear(v / fL, "###0.####", sep); };
     const auto giro = [&](double v) { return formatear(v, "0.0000E+00", sep); };
@@ -40,7 +41,7 @@ MovimientosBarra movimientosDeBarra(Modelo &m, int b)
     double DX = u[0], DY = u[1];
     for (int k = 1; k <= kPuntosBarra; ++k) {
         const double t = k / 20.0;
-        const double d = k <= m.puntosBarra.tamano() ? m.puntosBarra(k) : 0.0;
+        const double d = ley.flecha(k);
         const double dxk = (1 - t) * u[0] + t * u[3] - e.seno * d;
         const double dyk = (1 - t) * u[1] + t * u[4] + e.coseno * d;
         if (std::abs(dxk) > std::abs(DX)) DX = dxk;

@@ -21,6 +21,6 @@ struct MovimientosBarra {
 std::string tituloMovimientos(const Modelo &m);
 
 // Movimientos de la barra b. Llena la tabla de estaciones del modelo para b.
-MovimientosBarra movimientosDeBarra(Modelo &m, int b);
+MovimientosBarra movimientosDeBarra(const Modelo &m, int b);
 
 } // namespace kesto

@@ -147,7 +147,7 @@ void cuerpoDiagrama(const ResultantesBarra &r, const Modelo &m, Lienzo &l, Diagr
 
 } // namespace
 
-ResultantesBarra resultantesDeBarra(Modelo &m, int b)
+ResultantesBarra resultantesDeBarra(const Modelo &m, int b)
 {
     ResultantesBarra r;
     if (b < 1 || b > m.nBarras) return r;
@@ -162,12 +162,11 @@ ResultantesBarra resultantesDeBarra(Modelo &m, int b)
     r.V2 = esfuerzoExtremo(m, 5, b);
     r.M2 = esfuerzoExtremo(m, 6, b);
     r.a = r.L > 0 ? -(r.V1 + r.V2) / (2 * r.L) : 0.0;
-    r.segundoOrden = m.tipoCalculo > 1;
-    if (r.segundoOrden) {
-        flechasBarra(m, b);
-        for (int k = 1; k <= 20 && k <= m.puntosBarra.tamano(); ++k) r.estaciones[k] = m.puntosBarra(k);
-    }
-    r.Mspan = momentoMaximoBarra(m, b, r.xm);
+    r.segundoOrden = esSegundoOrden(m.tipoCalculo);
+    const LeyBarra ley(m, b);
+    if (r.segundoOrden)
+        for (int k = 1; k <= kPuntosBarra; ++k) r.estaciones[k] = ley.flecha(k);
+    r.Mspan = ley.momentoMaximo(r.xm, true);
     r.Mmax = std::max({std::abs(r.M1), std::abs(r.M2), std::abs(r.Mspan)});
     return r;
 }

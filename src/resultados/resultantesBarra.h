@@ -47,7 +47,7 @@ struct ResultantesBarra {
 };
 
 // Activación, pasos 3 a 5: datos de la barra b (en segundo orden llena la tabla de estaciones).
-ResultantesBarra resultantesDeBarra(Modelo &m, int b);
+ResultantesBarra resultantesDeBarra(const Modelo &m, int b);
 
 // Esfuerzos en x (cm); nada si x está fuera de la barra.
 struct EsfuerzosEnX {

@@ -314,6 +314,10 @@ TEST(CalculoGeneral, CalculoCorrectoSigueLosPasosEnOrden)
 }
 
 // Un fallo inesperado durante el cálculo se dice con un mensaje y deja el modelo sin resultados.
+struct ErrorInterno : std::exception {
+    const char *what() const noexcept override { return "prueba"; }
+};
+
 template <class Error>
 void KESTO_LLAMADA kestoQueFalla(const double *, const double *, const double *, const double *,
                                  double *, double *, double *, int32_t *, const int32_t *,
@@ -330,7 +334,7 @@ TEST(CalculoGeneral, UnFalloInesperadoSeDiceYNoDejaResultados)
         const char *comienzo;
     } casos[] = {
         {&kestoQueFalla<std::bad_alloc>, "Cálculo no realizado: no hay memoria suficiente."},
-        {&kestoQueFalla<std::logic_error>, "El cálculo se ha interrumpido por un error interno"},
+        {&kestoQueFalla<ErrorInterno>, "El cálculo se ha interrumpido por un error interno (prueba)"},
     };
     for (const Caso &c : casos) {
         Modelo m = mensula();
