@@ -83,7 +83,7 @@ Resumen resumir(const Modelo &m)
     for (int b = 1; b <= m.nBarras; ++b) {
         const double L = longitudBarra(m, b);
         // En un cable la primera componente es el pretensado, no una carga exterior.
-        if (m.defBarra(4, b) != 2) r.fx += m.cargaBarraComb(1, b) * L;
+        if (m.defBarra(fila::unionInicial, b) != 2) r.fx += m.cargaBarraComb(1, b) * L;
         r.fy += m.cargaBarraComb(2, b) * L;
     }
     return r;

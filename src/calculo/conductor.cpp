@@ -34,8 +34,8 @@ bool entradasCoherentes(const Modelo &m)
         !tieneForma(m.propSeccion, kPropiedadesSeccion, m.nSecciones))
         return false;
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         if (i < 1 || i > m.nNudos || j < 1 || j > m.nNudos || i == j) return false;
     }
     return true;
@@ -59,7 +59,7 @@ void matricesNuevas(Modelo &m)
 
 bool seccionDefinida(const Modelo &m, int b)
 {
-    const int s = m.defBarra(3, b);
+    const int s = m.defBarra(fila::seccion, b);
     return s >= 1 && s <= m.nSecciones;
 }
 
@@ -164,7 +164,7 @@ void inicializarGeomBarra(Modelo &m)
 bool hayCablesComprimidos(const Modelo &m)
 {
     for (int b = 1; b <= m.nBarras; ++b)
-        if (m.defBarra(4, b) == 2 && esfuerzoExtremo(m, 4, b) < 0) return true;
+        if (m.defBarra(fila::unionInicial, b) == unionBarra::cable && esfuerzoExtremo(m, esf::axilFinal, b) < 0) return true;
     return false;
 }
 

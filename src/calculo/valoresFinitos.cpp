@@ -32,7 +32,7 @@ std::string datoNoCalculable(const Modelo &m)
             if (m.apoyoNudo(k, n) != 0 && m.apoyoNudo(k, n) != 1)
                 return "el nudo " + std::to_string(n) + " tiene un código de apoyo distinto de 0 y 1";
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int s = m.defBarra(3, b);
+        const int s = m.defBarra(fila::seccion, b);
         if (s < 1 || s > m.nSecciones) continue; // lo avisa chequeoCalculo
         for (int k : kEntradasSeccion)
             if (!std::isfinite(m.propSeccion(k, s)))
@@ -41,8 +41,8 @@ std::string datoNoCalculable(const Modelo &m)
         const double L = longitudBarra(m, b);
         if (!std::isfinite(L)) return deBarra("la longitud", b) + " no es un número finito";
         if (L == 0.0) return "la barra " + std::to_string(b) + " tiene longitud nula";
-        const double e = m.propSeccion(1, s);
-        if (!std::isfinite(e * m.propSeccion(4, s) / L) || !std::isfinite(4 * e * m.propSeccion(5, s) / L))
+        const double e = m.propSeccion(prop::E, s);
+        if (!std::isfinite(e * m.propSeccion(prop::area, s) / L) || !std::isfinite(4 * e * m.propSeccion(prop::Iy, s) / L))
             return deBarra("la rigidez", b) + " no es un número finito";
     }
     return {};
@@ -81,7 +81,7 @@ std::string resultadoNoFinito(const Modelo &m)
         }
 
         // Fuerzas de la barra sobre sus nudos, en ejes globales, para las reacciones.
-        const int i = m.defBarra(1, b), j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b), j = m.defBarra(fila::nudoFinal, b);
         const double c = (m.coordNudo(1, j) - m.coordNudo(1, i)) / L;
         const double s = (m.coordNudo(2, j) - m.coordNudo(2, i)) / L;
         const int extremos[2] = {i, j};
@@ -92,9 +92,9 @@ std::string resultadoNoFinito(const Modelo &m)
             mz[static_cast<std::size_t>(extremos[e])] += esfuerzoExtremo(m, 3 + 3 * e, b);
         }
 
-        const int sec = m.defBarra(3, b);
+        const int sec = m.defBarra(fila::seccion, b);
         if (sec >= 1 && sec <= m.nSecciones && m.propSeccion.componentes() >= 16) {
-            const double w = m.propSeccion(16, sec) * L;
+            const double w = m.propSeccion(prop::pesoPorLongitud, sec) * L;
             if (!std::isfinite(w)) return deBarra("el peso", b);
             peso += w;
         }

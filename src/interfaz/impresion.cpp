@@ -131,8 +131,8 @@ void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &
     if (sw.mostrarBarras) {
         pagina.colorPluma(coloresPapel::numeroBarra);
         for (int b = 1; b <= m.nBarras; ++b) {
-            const int i = m.defBarra(1, b);
-            const int j = m.defBarra(2, b);
+            const int i = m.defBarra(fila::nudoInicial, b);
+            const int j = m.defBarra(fila::nudoFinal, b);
             t.trazaCurrentX((xNudo(m, i) + xNudo(m, j)) / 2);
             t.trazaCurrentY((yNudo(m, i) + yNudo(m, j)) / 2);
             t.escribe(numeroDibujo(b));
@@ -142,10 +142,10 @@ void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &
         pagina.tamanoLetra(v.tamanoLetra);
         pagina.colorPluma(coloresPapel::nombreSeccion);
         for (int b = 1; b <= m.nBarras; ++b) {
-            const int s = m.defBarra(3, b);
+            const int s = m.defBarra(fila::seccion, b);
             if (s == 0) continue;
-            const int i = m.defBarra(1, b);
-            const int j = m.defBarra(2, b);
+            const int i = m.defBarra(fila::nudoInicial, b);
+            const int j = m.defBarra(fila::nudoFinal, b);
             t.trazaCurrentX((xNudo(m, i) + xNudo(m, j)) / 2);
             t.trazaCurrentY((yNudo(m, i) + yNudo(m, j)) / 2);
             const double alto = pagina.altoTexto(numeroDibujo(b));
@@ -167,8 +167,8 @@ void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &
 
     // Barras: negras; las seleccionadas, de puntos en rojo; los cables no se distinguen.
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         if (sel.barra(b)) {
             pagina.estiloPluma(EstiloLinea::Punteada);
             pagina.colorPluma(coloresPapel::barraSeleccionada);
@@ -183,12 +183,12 @@ void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &
     // Uniones: a L/20 del extremo liberado, para códigos mayores que 0.
     pagina.colorPluma(coloresPapel::union_);
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         const double dx = (xNudo(m, j) - xNudo(m, i)) / 20;
         const double dy = (yNudo(m, j) - yNudo(m, i)) / 20;
-        if (m.defBarra(4, b) > 0) t.trazaCirculo(xNudo(m, i) + dx, yNudo(m, i) + dy, 2, 1);
-        if (m.defBarra(5, b) > 0) t.trazaCirculo(xNudo(m, j) - dx, yNudo(m, j) - dy, 2, 1);
+        if (m.defBarra(fila::unionInicial, b) > 0) t.trazaCirculo(xNudo(m, i) + dx, yNudo(m, i) + dy, 2, 1);
+        if (m.defBarra(fila::unionFinal, b) > 0) t.trazaCirculo(xNudo(m, j) - dx, yNudo(m, j) - dy, 2, 1);
     }
 }
 
@@ -206,8 +206,8 @@ void dibujaCargasPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
         const double c1 = m.cargaBarraComb(1, b);
         const double c2 = m.cargaBarraComb(2, b);
         if (c1 == 0 && c2 == 0) continue;
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         const double x1 = xNudo(m, i), y1 = yNudo(m, i);
         const double x2 = xNudo(m, j), y2 = yNudo(m, j);
         const double L = std::hypot(x2 - x1, y2 - y1);
@@ -225,7 +225,7 @@ void dibujaCargasPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
             }
         };
         if (c1 != 0) {
-            const double h = m.defBarra(4, b) == 2 ? 0.0 : c1 * v.escalaCargas;
+            const double h = m.defBarra(fila::unionInicial, b) == unionBarra::cable ? 0.0 : c1 * v.escalaCargas;
             banda(-h, 0);
         }
         if (c2 != 0) banda(0, c2 * v.escalaCargas);

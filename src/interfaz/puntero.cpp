@@ -35,7 +35,7 @@ bool entre(double t, double a, double b)
 bool estanUnidos(const Modelo &m, int a, int b)
 {
     for (int k = 1; k <= m.nBarras; ++k) {
-        const int i = m.defBarra(1, k), j = m.defBarra(2, k);
+        const int i = m.defBarra(fila::nudoInicial, k), j = m.defBarra(fila::nudoFinal, k);
         if ((i == a && j == b) || (i == b && j == a)) return true;
     }
     return false;
@@ -62,7 +62,7 @@ int barraCercana(const Modelo &m, const EstadoVista &v, double x, double y)
     double mejor = mayorLado(v);
     int resultado = 0;
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b), j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b), j = m.defBarra(fila::nudoFinal, b);
         const double x1 = m.coordNudo(1, i), y1 = m.coordNudo(2, i);
         const double x2 = m.coordNudo(1, j), y2 = m.coordNudo(2, j);
         double d = 0;
@@ -182,7 +182,7 @@ void seleccionarConPuntero(const Modelo &m, const EstadoVista &v, Seleccion &s,
                 s.nudoSel(n) = 0;
         }
         for (int b = 1; b <= m.nBarras; ++b) {
-            if (dentro(m.defBarra(1, b)) && dentro(m.defBarra(2, b)))
+            if (dentro(m.defBarra(fila::nudoInicial, b)) && dentro(m.defBarra(fila::nudoFinal, b)))
                 s.barraSel(b) = 1;
             else if (!modificador)
                 s.barraSel(b) = 0;

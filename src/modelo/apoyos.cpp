@@ -30,7 +30,7 @@ std::optional<OpcionUnion> opcionDeCodigos(int inicio, int fin)
 std::optional<OpcionUnion> opcionPreseleccionada(const Modelo &m, const Seleccion &sel)
 {
     for (int b = 1; b <= m.nBarras; ++b)
-        if (sel.barra(b)) return opcionDeCodigos(m.defBarra(4, b), m.defBarra(5, b));
+        if (sel.barra(b)) return opcionDeCodigos(m.defBarra(fila::unionInicial, b), m.defBarra(fila::unionFinal, b));
     return std::nullopt;
 }
 
@@ -76,8 +76,8 @@ int asignarUniones(Modelo &m, const Seleccion &sel, std::optional<OpcionUnion> o
     int cambiadas = 0;
     for (int b = 1; b <= m.nBarras; ++b) {
         if (!sel.barra(b)) continue;
-        m.defBarra(4, b) = c.inicio;
-        m.defBarra(5, b) = c.fin;
+        m.defBarra(fila::unionInicial, b) = c.inicio;
+        m.defBarra(fila::unionFinal, b) = c.fin;
         ++cambiadas;
     }
     return cambiadas;

@@ -409,7 +409,7 @@ bool leerDatos(Lector &lee, Modelo &m, Avisos &avisos)
                 throw ErrorDeLectura{barra + " usa el nudo " + std::to_string(m.defBarra(r, j)) +
                                          ", que no existe",
                                      linea(r)};
-        if (m.defBarra(1, j) == m.defBarra(2, j))
+        if (m.defBarra(fila::nudoInicial, j) == m.defBarra(fila::nudoFinal, j))
             throw ErrorDeLectura{barra + " empieza y acaba en el mismo nudo", linea(2)};
         for (int r : {3, 6})
             if (m.defBarra(r, j) < 0 || m.defBarra(r, j) > s)

@@ -247,12 +247,12 @@ std::optional<double> pesoPorLongitud(const Modelo &m, int b)
         if (s < 1 || s > m.nSecciones || s > m.propSeccion.elementos() ||
             m.propSeccion.componentes() < 16)
             return std::nullopt;
-        return m.propSeccion(16, s);
+        return m.propSeccion(prop::pesoPorLongitud, s);
     };
-    const auto p3 = peso(m.defBarra(3, b));
+    const auto p3 = peso(m.defBarra(fila::seccion, b));
     if (!p3) return std::nullopt;
-    if (m.defBarra(6, b) < 1) return p3;
-    const auto p6 = peso(m.defBarra(6, b));
+    if (m.defBarra(fila::seccion2, b) < 1) return p3;
+    const auto p6 = peso(m.defBarra(fila::seccion2, b));
     if (!p6) return std::nullopt;
     return (*p3 + *p6) / 2.0;
 }
@@ -272,7 +272,7 @@ ResultadoAsignacion asignarCargasaLaBarra(Modelo &m, const Seleccion &sel,
     r.fin = FinAsignacion::Completa;
     for (int b = 1; b <= m.nBarras; ++b) {
         if (!sel.barra(b)) continue;
-        const bool cable = m.defBarra(4, b) == 2;
+        const bool cable = m.defBarra(fila::unionInicial, b) == unionBarra::cable;
         if (cable && cargasNoCable) {
             avisos.mensaje("No se pueden introducir cargas Qx, Qy o peso propio en CABLES");
             r.fin = FinAsignacion::Detenida;
@@ -283,8 +283,8 @@ ResultadoAsignacion asignarCargasaLaBarra(Modelo &m, const Seleccion &sel,
             r.fin = FinAsignacion::Detenida;
             break;
         }
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         const double dx = m.coordNudo(1, j) - m.coordNudo(1, i);
         const double dy = m.coordNudo(2, j) - m.coordNudo(2, i);
         const double L = std::sqrt(dx * dx + dy * dy);

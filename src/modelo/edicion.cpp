@@ -32,7 +32,7 @@ double distancia(const Modelo &m, int i, int j)
 
 void geometriaInicial(Modelo &m, int b)
 {
-    const double L = distancia(m, m.defBarra(1, b), m.defBarra(2, b));
+    const double L = distancia(m, m.defBarra(fila::nudoInicial, b), m.defBarra(fila::nudoFinal, b));
     m.geomBarra(1, b) = L;
     m.geomBarra(2, b) = 1;
     m.geomBarra(3, b) = 1;
@@ -128,8 +128,8 @@ void anadirBarra(Modelo &m, Seleccion &s, int &a, int &b)
         std::swap(a, b);
     crecerBarras(m, s, 1);
     const int nb = m.nBarras;
-    m.defBarra(1, nb) = a;
-    m.defBarra(2, nb) = b;
+    m.defBarra(fila::nudoInicial, nb) = a;
+    m.defBarra(fila::nudoFinal, nb) = b;
     geometriaInicial(m, nb);
     combinarCargas(m);
     reconstruirIncidencia(m);
@@ -214,7 +214,7 @@ void eliminaNudosSeleccionados(Modelo &m, Seleccion &s)
         s.barraSel.recrear(m.nBarras);
         int marcadas = 0;
         for (int b = 1; b <= m.nBarras; ++b)
-            if (seleccionado(m.defBarra(1, b)) || seleccionado(m.defBarra(2, b))) {
+            if (seleccionado(m.defBarra(fila::nudoInicial, b)) || seleccionado(m.defBarra(fila::nudoFinal, b))) {
                 s.barraSel(b) = 1;
                 ++marcadas;
             }
@@ -259,25 +259,25 @@ void dividirEnDos(Modelo &m, Seleccion &s, int barra, int a, int n, int b)
     crecerBarras(m, s, 2);
     const int b1 = m.nBarras - 1;
     const int b2 = m.nBarras;
-    const bool cable = m.defBarra(4, barra) == 2 && m.defBarra(5, barra) == 2;
-    const int unionInicio = m.defBarra(4, barra);
-    const int unionFin = m.defBarra(5, barra);
-    m.defBarra(1, b1) = a;
-    m.defBarra(2, b1) = n;
-    m.defBarra(1, b2) = n;
-    m.defBarra(2, b2) = b;
+    const bool cable = m.defBarra(fila::unionInicial, barra) == unionBarra::cable && m.defBarra(fila::unionFinal, barra) == unionBarra::cable;
+    const int unionInicio = m.defBarra(fila::unionInicial, barra);
+    const int unionFin = m.defBarra(fila::unionFinal, barra);
+    m.defBarra(fila::nudoInicial, b1) = a;
+    m.defBarra(fila::nudoFinal, b1) = n;
+    m.defBarra(fila::nudoInicial, b2) = n;
+    m.defBarra(fila::nudoFinal, b2) = b;
     for (const int h : {b1, b2}) {
-        m.defBarra(3, h) = m.defBarra(3, barra);
-        m.defBarra(6, h) = 0;
+        m.defBarra(fila::seccion, h) = m.defBarra(fila::seccion, barra);
+        m.defBarra(fila::seccion2, h) = 0;
         for (int k = 1; k <= kHipotesis; ++k)
             for (int c = 1; c <= 3; ++c) m.cargaBarraHip(k, c, h) = m.cargaBarraHip(k, c, barra);
         geometriaInicial(m, h);
     }
     // Cada extremo exterior conserva su unión; el nudo nuevo es rígido salvo en un cable.
-    m.defBarra(4, b1) = unionInicio;
-    m.defBarra(5, b1) = cable ? 2 : 0;
-    m.defBarra(4, b2) = cable ? 2 : 0;
-    m.defBarra(5, b2) = unionFin;
+    m.defBarra(fila::unionInicial, b1) = unionInicio;
+    m.defBarra(fila::unionFinal, b1) = cable ? 2 : 0;
+    m.defBarra(fila::unionInicial, b2) = cable ? 2 : 0;
+    m.defBarra(fila::unionFinal, b2) = unionFin;
     combinarCargas(m);
     reconstruirIncidencia(m);
 }
@@ -285,8 +285,8 @@ void dividirEnDos(Modelo &m, Seleccion &s, int barra, int a, int n, int b)
 bool dividirBarra(Modelo &m, Seleccion &s, int barra, double t, Avisos &avisos)
 {
     if (barra < 1 || barra > m.nBarras || !(t > 0 && t < 1)) return false;
-    const int a = m.defBarra(1, barra);
-    const int b = m.defBarra(2, barra);
+    const int a = m.defBarra(fila::nudoInicial, barra);
+    const int b = m.defBarra(fila::nudoFinal, barra);
     const double xa = m.coordNudo(1, a), ya = m.coordNudo(2, a);
     const double x = xa + t * (m.coordNudo(1, b) - xa);
     const double y = ya + t * (m.coordNudo(2, b) - ya);
@@ -309,13 +309,13 @@ bool moverNudo(Modelo &m, int k, double x, double y, Avisos &avisos)
     m.coordNudo(1, k) = x;
     m.coordNudo(2, k) = y;
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         if (i != k && j != k) continue;
         // El inicio queda a la izquierda (o abajo); la unión de cada extremo va con su nudo.
         if (vaAntes(m, j, i)) {
-            std::swap(m.defBarra(1, b), m.defBarra(2, b));
-            std::swap(m.defBarra(4, b), m.defBarra(5, b));
+            std::swap(m.defBarra(fila::nudoInicial, b), m.defBarra(fila::nudoFinal, b));
+            std::swap(m.defBarra(fila::unionInicial, b), m.defBarra(fila::unionFinal, b));
         }
         geometriaInicial(m, b);
     }

@@ -77,8 +77,8 @@ int nudosPorNivel(const Malla &malla) { return malla.nVanos() + 1; }
 
 void unirBarra(Modelo &m, int barra, int inicial, int final)
 {
-    m.defBarra(1, barra) = inicial;
-    m.defBarra(2, barra) = final;
+    m.defBarra(fila::nudoInicial, barra) = inicial;
+    m.defBarra(fila::nudoFinal, barra) = final;
 }
 
 // Re-crea las matrices de nudos y barras a los nuevos recuentos y pone el nivel 0.
@@ -249,8 +249,8 @@ void construccionGeometriaPortico2(Modelo &m, const Malla &malla)
             unirBarra(m, m.nBarras - nP + 1 + t, c + w * (t + 1), c + 1 + w * t);
     }
     for (int b = 1; b <= m.nBarras; ++b) {
-        m.defBarra(4, b) = 1;
-        m.defBarra(5, b) = 1;
+        m.defBarra(fila::unionInicial, b) = 1;
+        m.defBarra(fila::unionFinal, b) = 1;
     }
 }
 

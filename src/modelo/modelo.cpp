@@ -54,8 +54,8 @@ void reconstruirIncidencia(Modelo &m)
     m.barrasNudo.recrear(m.nNudos, m.nNudos);
     m.nBarrasEnNudo.recrear(m.nNudos);
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         m.barrasNudo(i, j) = 1;
         m.barrasNudo(j, i) = 1;
         ++m.nBarrasEnNudo(i);

@@ -136,9 +136,9 @@ void barras(Lineas &f, const Modelo &m, char sep)
     f.linea("INFORMACION DE BARRAS");
     f.campo("BARRA ").campo("Nudo1 ").campo("Nudo2 ").campo("Long. ").campo("Seccion").fin();
     for (int i = 1; i <= m.nBarras; ++i) {
-        f.numero(i, "#0").numero(m.defBarra(1, i), "#0").numero(m.defBarra(2, i), "#0");
+        f.numero(i, "#0").numero(m.defBarra(fila::nudoInicial, i), "#0").numero(m.defBarra(fila::nudoFinal, i), "#0");
         f.numero(valorOCero(m.geomBarra, 1, i) / fL, "#.0");
-        f.campo(textoConPatronEntero(nombreSeccion(m, m.defBarra(3, i)), sep));
+        f.campo(textoConPatronEntero(nombreSeccion(m, m.defBarra(fila::seccion, i)), sep));
         f.fin();
     }
     f.vacia();

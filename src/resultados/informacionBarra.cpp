@@ -27,8 +27,8 @@ InformacionBarra informacionDeBarra(const Modelo &m, int b, int h)
     const auto coordenada = [&](double v) { return formatear(v / fL, "###0.00", sep); };
     const auto porLongitud = [&](double v) { return formatear(v * fL / fF, "###0.000", sep); };
 
-    const int i = m.defBarra(1, b);
-    const int j = m.defBarra(2, b);
+    const int i = m.defBarra(fila::nudoInicial, b);
+    const int j = m.defBarra(fila::nudoFinal, b);
     d.barra = std::to_string(b);
     d.longitud = formatear(longitudBarra(m, b) / fL, "###0.000", sep);
     d.nudoOrigen = std::to_string(i);
@@ -46,7 +46,7 @@ InformacionBarra informacionDeBarra(const Modelo &m, int b, int h)
     d.mFinal = momento(m.cargaNudoHip(h, 3, j));
 
     // En un cable la componente 1 es el pretensado, una fuerza.
-    const bool cable = m.defBarra(4, b) == 2;
+    const bool cable = m.defBarra(fila::unionInicial, b) == unionBarra::cable;
     d.qx = cable ? formatear(0.0, "###0.000", sep) : porLongitud(m.cargaBarraHip(h, 1, b));
     d.qy = porLongitud(m.cargaBarraHip(h, 2, b));
     d.gradiente = formatear(m.cargaBarraHip(h, 3, b), "###0.000", sep);
@@ -55,11 +55,11 @@ InformacionBarra informacionDeBarra(const Modelo &m, int b, int h)
     const auto nombre = [&](int s) -> std::string {
         return s >= 1 && s <= m.nombreSeccion.tamano() ? m.nombreSeccion(s) : std::string();
     };
-    const int s = m.defBarra(3, b);
+    const int s = m.defBarra(fila::seccion, b);
     if (s != 0) {
         d.numeroSeccion = std::to_string(s);
         d.nombreSeccion = nombre(s);
-        const int s2 = m.defBarra(6, b);
+        const int s2 = m.defBarra(fila::seccion2, b);
         if (s2 >= 1) {
             d.haySegundaSeccion = true;
             d.numeroSegunda = std::to_string(s2);

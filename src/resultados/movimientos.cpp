@@ -28,8 +28,8 @@ MovimientosBarra movimientosDeBarra(const Modelo &m, int b)
     const auto giro = [&](double v) { return formatear(v, "0.0000E+00", sep); };
 
     r.barra = std::to_string(b);
-    r.nudoA = "Nudo " + textoConBlanco(m.defBarra(1, b));
-    r.nudoB = "Nudo " + textoConBlanco(m.defBarra(2, b));
+    r.nudoA = "Nudo " + textoConBlanco(m.defBarra(fila::nudoInicial, b));
+    r.nudoB = "Nudo " + textoConBlanco(m.defBarra(fila::nudoFinal, b));
     r.dxA = longitud(u[0]);
     r.dyA = longitud(u[1]);
     r.giroA = giro(u[2]);

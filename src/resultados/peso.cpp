@@ -13,7 +13,7 @@ namespace {
 double pesoSeccion(const Modelo &m, int s)
 {
     if (s < 1 || s > m.propSeccion.elementos() || m.propSeccion.componentes() < 16) return 0.0;
-    return m.propSeccion(16, s);
+    return m.propSeccion(prop::pesoPorLongitud, s);
 }
 } // namespace
 
@@ -22,8 +22,8 @@ double pesoEstructura(const Modelo &m)
     double total = 0.0;
     for (int b = 1; b <= m.nBarras; ++b) {
         const double L = longitudBarra(m, b);
-        double w = pesoSeccion(m, m.defBarra(3, b));
-        if (m.defBarra(6, b) >= 1) w = (w + pesoSeccion(m, m.defBarra(6, b))) / 2;
+        double w = pesoSeccion(m, m.defBarra(fila::seccion, b));
+        if (m.defBarra(fila::seccion2, b) >= 1) w = (w + pesoSeccion(m, m.defBarra(fila::seccion2, b))) / 2;
         total += L * w;
     }
     return total;

@@ -13,14 +13,14 @@ Reaccion ReacSupport(const Modelo &m, int nudo)
     Reaccion r;
     for (int b = 1; b <= m.nBarras; ++b) {
         int k;
-        if (m.defBarra(1, b) == nudo)
+        if (m.defBarra(fila::nudoInicial, b) == nudo)
             k = 0;
-        else if (m.defBarra(2, b) == nudo)
+        else if (m.defBarra(fila::nudoFinal, b) == nudo)
             k = 3;
         else
             continue;
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         double c, s;
         if (esSegundoOrden(m.tipoCalculo)) {
             // En segundo orden los esfuerzos de extremo van en ejes de la cuerda desplazada.

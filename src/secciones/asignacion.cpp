@@ -10,12 +10,12 @@ namespace kesto {
 
 void asignarSeccionABarra(Modelo &m, int barra, int s)
 {
-    if (m.defBarra(4, barra) != 2 && m.propSeccion(5, s) == 0) {
-        m.defBarra(4, barra) = 2;
-        m.defBarra(5, barra) = 2;
+    if (m.defBarra(fila::unionInicial, barra) != 2 && m.propSeccion(prop::Iy, s) == 0) {
+        m.defBarra(fila::unionInicial, barra) = 2;
+        m.defBarra(fila::unionFinal, barra) = 2;
     }
-    m.defBarra(3, barra) = s;
-    m.defBarra(6, barra) = 0;
+    m.defBarra(fila::seccion, barra) = s;
+    m.defBarra(fila::seccion2, barra) = 0;
 }
 
 void asignarSeccionASeleccion(Modelo &m, const Vector<std::int32_t> &barraSel, int s)
@@ -51,12 +51,12 @@ void eliminarSeccion(Modelo &m, int n)
 {
     if (n < 1 || n > m.nSecciones) return;
     for (int i = 1; i <= m.nBarras; ++i) {
-        if (m.defBarra(3, i) == n || m.defBarra(6, i) == n) {
-            m.defBarra(3, i) = 0;
-            m.defBarra(6, i) = 0;
+        if (m.defBarra(fila::seccion, i) == n || m.defBarra(fila::seccion2, i) == n) {
+            m.defBarra(fila::seccion, i) = 0;
+            m.defBarra(fila::seccion2, i) = 0;
         }
-        if (m.defBarra(3, i) > n) --m.defBarra(3, i);
-        if (m.defBarra(6, i) > n) --m.defBarra(6, i);
+        if (m.defBarra(fila::seccion, i) > n) --m.defBarra(fila::seccion, i);
+        if (m.defBarra(fila::seccion2, i) > n) --m.defBarra(fila::seccion2, i);
     }
     const int quedan = m.nSecciones - 1;
     Matriz<double> prop(kPropiedadesSeccion, quedan);
@@ -78,7 +78,7 @@ int seleccionarBarrasSinSeccion(const Modelo &m, Vector<std::int32_t> &barraSel)
     if (barraSel.tamano() < m.nBarras) barraSel.redimensionar(m.nBarras);
     int n = 0;
     for (int i = 1; i <= barraSel.tamano(); ++i) {
-        const bool sinSeccion = i <= m.nBarras && m.defBarra(3, i) == 0;
+        const bool sinSeccion = i <= m.nBarras && m.defBarra(fila::seccion, i) == 0;
         barraSel(i) = sinSeccion ? 1 : 0;
         if (sinSeccion) ++n;
     }

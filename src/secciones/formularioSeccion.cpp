@@ -507,8 +507,8 @@ bool FormularioSeccion::guardarSeccion(Modelo &m)
     int codigo = 0;
     for (int t = 0; t < 4; ++t)
         if (tipos_[static_cast<std::size_t>(t)]) codigo = t + 1;
-    m.propSeccion(17, n) = codigo;
-    m.propSeccion(18, n) = planoFlexion_ ? 1 : 0;
+    m.propSeccion(prop::tipoSeccion, n) = codigo;
+    m.propSeccion(prop::cambioPlano, n) = planoFlexion_ ? 1 : 0;
     m.nombreSeccion(n) = descripcion_;
     m.hayResultados = 0;
     return true;

@@ -44,7 +44,7 @@ DividirBarra::DividirBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
         rejilla->addWidget(c, fila, 1);
     };
     fija("barraS", "&Barra", barra_ >= 1 ? std::to_string(barra_) : std::string(), 0);
-    fija("nudoA", "&Nudo origen", barra_ >= 1 ? std::to_string(m.defBarra(1, barra_)) : std::string(),
+    fija("nudoA", "&Nudo origen", barra_ >= 1 ? std::to_string(m.defBarra(fila::nudoInicial, barra_)) : std::string(),
          1);
     fija("Longitud", "&Longitud", textoCorto(longitud_, sep), 2);
 
