@@ -2,6 +2,7 @@
 // de cálculo), el texto más corto de un número y su forma con blanco delante.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,10 @@ std::string textoConBlanco(double valor, char separadorDecimal = '.');
 
 // Separador decimal que corresponde al indicador comaDecimal.
 inline char separador(bool comaDecimal) { return comaDecimal ? ',' : '.'; }
+
+// Lee el texto de una caja como número del sistema (signo, cifras, separador, exponente,
+// blancos a los lados), sin depender de la configuración regional; nada si está vacío o no es un
+// número finito.
+std::optional<double> leerNumero(std::string_view texto, bool comaDecimal);
 
 } // namespace kesto

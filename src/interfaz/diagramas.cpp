@@ -283,56 +283,6 @@ std::string textoEscalaPorDefecto(TipoEscala tipo, bool comaDecimal)
     return {};
 }
 
-std::optional<double> leerNumero(std::string_view texto, bool comaDecimal)
-{
-    const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
-    while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
-    while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
-    if (texto.empty()) return std::nullopt;
-
-    // Se normaliza a la forma de from_chars: signo, cifras, punto, exponente.
-    const char sep = separador(comaDecimal);
-    std::string s;
-    std::size_t i = 0;
-    if (texto[i] == '+' || texto[i] == '-') {
-        if (texto[i] == '-') s += '-';
-        ++i;
-    }
-    int cifras = 0;
-    bool haySeparador = false;
-    for (; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c >= '0' && c <= '9') {
-            s += c;
-            ++cifras;
-        } else if (c == sep && !haySeparador) {
-            s += '.';
-            haySeparador = true;
-        } else {
-            break;
-        }
-    }
-    if (cifras == 0) return std::nullopt;
-    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
-        s += 'e';
-        ++i;
-        if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) s += texto[i++];
-        int cifrasExp = 0;
-        for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
-            s += texto[i];
-            ++cifrasExp;
-        }
-        if (cifrasExp == 0) return std::nullopt;
-    }
-    if (i != texto.size()) return std::nullopt;
-
-    double valor = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), valor);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(valor))
-        return std::nullopt;
-    return valor;
-}
-
 CambioEscala cambioEscala(std::string_view texto, TipoEscala tipo, bool comaDecimal)
 {
     if (const auto valor = leerNumero(texto, comaDecimal)) return {*valor, std::nullopt};

@@ -3,6 +3,8 @@
 // Unidades del modelo: kp, cm, kp·cm; escalas en cm dibujados por unidad.
 #pragma once
 
+#include "comun/formato.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,10 +62,6 @@ std::string textoEscala(double valor, bool comaDecimal);
 // Texto por defecto de una caja: "1", 0,01 y 0,00002 escritos como números del sistema
 // ("0.01", "2E-05"), "2".
 std::string textoEscalaPorDefecto(TipoEscala tipo, bool comaDecimal);
-
-// Lee el texto de una caja como número del sistema (signo, cifras, separador, exponente,
-// blancos a los lados); nada si está vacío o no es un número.
-std::optional<double> leerNumero(std::string_view texto, bool comaDecimal);
 
 // Regla de cambio de una caja: el valor que toma la escala y, cuando el texto no valía, el
 // texto por defecto que hay que poner en la caja (cuyo cambio se acepta de la misma forma).

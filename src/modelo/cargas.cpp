@@ -36,60 +36,9 @@ std::string num(double v, const Modelo &m) { return textoCorto(v, separador(m.co
 
 // --- Cajas numéricas ---
 
-std::optional<double> leerNumeroCaja(std::string_view texto, bool comaDecimal)
-{
-    const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
-    while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
-    while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
-    if (texto.empty()) return std::nullopt;
-
-    // Se normaliza a la forma de from_chars: signo, cifras, punto, exponente.
-    const char sep = separador(comaDecimal);
-    std::string s;
-    std::size_t i = 0;
-    if (texto[i] == '+' || texto[i] == '-') {
-        if (texto[i] == '-') s += '-';
-        ++i;
-    }
-    int cifras = 0;
-    bool haySeparador = false;
-    for (; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c >= '0' && c <= '9') {
-            s += c;
-            ++cifras;
-        } else if (c == sep && !haySeparador) {
-            s += '.';
-            haySeparador = true;
-        } else {
-            break;
-        }
-    }
-    if (cifras == 0) return std::nullopt;
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
-        s += 'e';
-        ++i;
-        if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) s += texto[i++];
-        int cifrasExp = 0;
-        for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
-            s += texto[i];
-            ++cifrasExp;
-        }
-        if (cifrasExp == 0) return std::nullopt;
-    }
-    if (i != texto.size()) return std::nullopt;
-
-    double valor = 0.0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), valor);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(valor))
-        return std::nullopt;
-    return valor;
-}
-
 bool cajaSeVacia(std::string_view texto, bool comaDecimal)
 {
-    return !texto.empty() && texto != "-" && !leerNumeroCaja(texto, comaDecimal);
+    return !texto.empty() && texto != "-" && !leerNumero(texto, comaDecimal);
 }
 
 std::string tituloConUnidades(const std::string &titulo, const Modelo &m)
@@ -108,7 +57,7 @@ std::optional<CargaNudoActiva> cargaNudoDeCajas(const CajasCargaNudo &cajas, con
     }
     // La regla de cambio solo deja números o "-": lo que no es número vale 0.
     const auto valor = [&](const std::string &t) {
-        return leerNumeroCaja(t, m.comaDecimal).value_or(0.0);
+        return leerNumero(t, m.comaDecimal).value_or(0.0);
     };
     CargaNudoActiva c;
     c.fx = valor(cajas.fx) * m.factorFuerza;
@@ -190,7 +139,7 @@ std::optional<CargaBarraActiva> cargaBarraDeCajas(const CajasCargaBarra &cajas, 
     bool correcto = true;
     const auto valor = [&](const std::string &t, const char *error) {
         if (!correcto || t.empty()) return 0.0;
-        if (const auto v = leerNumeroCaja(t, m.comaDecimal)) return *v;
+        if (const auto v = leerNumero(t, m.comaDecimal)) return *v;
         avisos.mensaje(error);
         correcto = false;
         return 0.0;
@@ -440,7 +389,7 @@ std::string textoCoeficiente(double coef, bool comaDecimal)
 
 std::optional<std::string> correccionCoeficiente(std::string_view texto, bool comaDecimal)
 {
-    if (texto.empty() || texto == "-" || leerNumeroCaja(texto, comaDecimal)) return std::nullopt;
+    if (texto.empty() || texto == "-" || leerNumero(texto, comaDecimal)) return std::nullopt;
     return std::string("0");
 }
 
@@ -449,7 +398,7 @@ std::array<double, kHipotesis> leerCoeficientes(const std::array<std::string, kH
 {
     std::array<double, kHipotesis> coef{};
     for (std::size_t i = 0; i < textos.size(); ++i)
-        coef[i] = leerNumeroCaja(textos[i], comaDecimal).value_or(0.0);
+        coef[i] = leerNumero(textos[i], comaDecimal).value_or(0.0);
     return coef;
 }
 

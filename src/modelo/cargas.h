@@ -3,6 +3,8 @@
 // coeficientes de combinación. Unidades internas: kp, cm, kp·cm, grados.
 #pragma once
 
+#include "comun/formato.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -18,9 +20,6 @@ class Avisos;
 
 // --- Cajas numéricas ---
 
-// Número escrito con el separador del sistema (signo, cifras, separador, exponente, blancos a
-// los lados); nada si el texto está vacío o no es un número.
-std::optional<double> leerNumeroCaja(std::string_view texto, bool comaDecimal);
 // Regla de cambio de las cajas de fuerza: un texto que no es número ni "-" se vacía.
 bool cajaSeVacia(std::string_view texto, bool comaDecimal);
 // Título de una ventana de cargas: el propio, nueve blancos, "UNIDADES: ", fuerza y longitud.

@@ -8,7 +8,6 @@
 
 #include "calculo/leyesBarra.h"
 #include "comun/formato.h"
-#include "interfaz/diagramas.h"
 #include "modelo/modelo.h"
 
 namespace kesto {

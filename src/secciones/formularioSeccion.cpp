@@ -7,7 +7,6 @@
 
 #include "comun/avisos.h"
 #include "comun/formato.h"
-#include "interfaz/diagramas.h"
 #include "modelo/modelo.h"
 #include "secciones/asignacion.h"
 #include "secciones/catalogo.h"

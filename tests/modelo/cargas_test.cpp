@@ -79,7 +79,7 @@ TEST(CajasNumericas, NumeroDelSistemaYReglaDeVaciado)
         {"3x", false, std::nullopt, true}, {"1e999", false, std::nullopt, true},
     };
     for (const Caso &c : casos) {
-        EXPECT_EQ(leerNumeroCaja(c.texto, c.coma), c.valor) << '"' << c.texto << '"';
+        EXPECT_EQ(leerNumero(c.texto, c.coma), c.valor) << '"' << c.texto << '"';
         EXPECT_EQ(cajaSeVacia(c.texto, c.coma), c.seVacia) << '"' << c.texto << '"';
     }
 }

@@ -52,13 +52,14 @@ struct FilaEscala {
     const char *sube;
     TipoEscala tipo;
     int y;
+    const char *titulo;  // el de la casilla de la misma fila, que rotula la caja
 };
 
 const FilaEscala kFilas[] = {
-    {"qDown", "vEscalaQ", "qUp", TipoEscala::Cargas, 480},
-    {"Vdown", "vEscalaV", "vUp", TipoEscala::Cortante, 840},
-    {"fDown", "vEscalaF", "fUp", TipoEscala::Flector, 1200},
-    {"dDown", "vEscalaD", "dUp", TipoEscala::Deformada, 1560},
+    {"qDown", "vEscalaQ", "qUp", TipoEscala::Cargas, 480, "Escala de cargas"},
+    {"Vdown", "vEscalaV", "vUp", TipoEscala::Cortante, 840, "Escala del esfuerzo cortante"},
+    {"fDown", "vEscalaF", "fUp", TipoEscala::Flector, 1200, "Escala del momento flector"},
+    {"dDown", "vEscalaD", "dUp", TipoEscala::Deformada, 1560, "Escala de la deformada"},
 };
 
 } // namespace
@@ -99,10 +100,14 @@ EscalasGraficas::EscalasGraficas(EstadoVista &vista, bool comaDecimal,
         caja->setGeometry(px(3120), px(f.y), px(1320), px(300));
         caja->setAlignment(Qt::AlignRight);
         caja->installEventFilter(this);
+        const QString titulo = QString::fromUtf8(f.titulo);
+        caja->setAccessibleName(titulo);
+        baja->setAccessibleName(QStringLiteral("Reducir ") + titulo);
         auto *sube = new QPushButton(QStringLiteral(">"), this);
         sube->setObjectName(QString::fromUtf8(f.sube));
         sube->setGeometry(px(4440), px(f.y), px(360), px(300));
         sube->setAutoDefault(false);
+        sube->setAccessibleName(QStringLiteral("Ampliar ") + titulo);
         connect(baja, &QPushButton::clicked, this, [this, i] { pulsarBoton(i, false); });
         connect(sube, &QPushButton::clicked, this, [this, i] { pulsarBoton(i, true); });
         connect(caja, &QLineEdit::textChanged, this, [this, i] { cambioCaja(i); });
