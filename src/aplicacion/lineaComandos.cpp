@@ -23,6 +23,7 @@
 #include "resultados/reacciones.h"
 
 #if !defined(_WIN32)
+#include <langinfo.h>
 #include <unistd.h>
 #endif
 
@@ -32,14 +33,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Separador decimal de la configuración regional del usuario, sin cambiar la del proceso.
+// Separador decimal de la configuración regional del usuario, sin cambiar la del proceso. Solo
+// se carga la categoría de los números (cargar todas cuesta más que leer el proyecto).
 bool comaEnConfiguracionRegional()
 {
+#if !defined(_WIN32)
+    const locale_t numeros = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (numeros == static_cast<locale_t>(nullptr)) return false;
+    const char *radix = ::nl_langinfo_l(RADIXCHAR, numeros);
+    const bool coma = radix != nullptr && radix[0] == ',';
+    ::freelocale(numeros);
+    return coma;
+#else
     try {
         return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point() == ',';
     } catch (const std::exception &) {
         return false;
     }
+#endif
 }
 
 // Carpeta del programa: la del ejecutable en curso o, si no se sabe, la de argv[0].

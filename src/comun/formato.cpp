@@ -344,7 +344,7 @@ void escribirCifras(std::uint64_t n, char *fin, std::size_t cifras)
     }
 }
 
-std::string formatoFijo(double valor, const Patron &p, char sep)
+void formatoFijo(std::string &destino, double valor, const Patron &p, char sep)
 {
     const Cifras15 c = cifras15(valor);
     const int nDec = static_cast<int>(p.decimales.size());
@@ -352,8 +352,10 @@ std::string formatoFijo(double valor, const Patron &p, char sep)
     // debajo del último decimal (o se añaden ceros si faltan).
     const int quita = kCifras - 1 - c.exponente - nDec;
     const std::size_t minEnt = enterasMinimas(p.entera);
-    if (nDec > 18 || quita < -4 || minEnt > 40 || p.prefijo.size() + p.sufijo.size() > 64)
-        return formatoFijoGeneral(valor, c, p, sep);
+    if (nDec > 18 || quita < -4 || minEnt > 40 || p.prefijo.size() + p.sufijo.size() > 64) {
+        destino += formatoFijoGeneral(valor, c, p, sep);
+        return;
+    }
     const std::uint64_t q = quita > 0 ? quitarCifras(c.n, quita)
                                       : c.n * kPotencias[static_cast<std::size_t>(-quita)];
     const std::uint64_t potencia = kPotencias[static_cast<std::size_t>(nDec)];
@@ -377,10 +379,10 @@ std::string formatoFijo(double valor, const Patron &p, char sep)
     escribirCifras(decimales, dec + nDec, static_cast<std::size_t>(nDec));
     w = dec + sinCerosFinales(dec, static_cast<std::size_t>(nDec), decimalesMinimos(p.decimales));
     w = std::copy(p.sufijo.begin(), p.sufijo.end(), w);
-    return std::string(buf.data(), w);
+    destino.append(buf.data(), w);
 }
 
-std::string formatoExponencial(double valor, const Patron &p, char sep)
+void formatoExponencial(std::string &s, double valor, const Patron &p, char sep)
 {
     const std::size_t nEnt = std::max<std::size_t>(1, p.entera.size());
     const std::size_t nDec = p.decimales.size();
@@ -410,9 +412,8 @@ std::string formatoExponencial(double valor, const Patron &p, char sep)
     const auto largoExp = static_cast<std::size_t>(fin - cifrasExp.data());
     const std::size_t minExp = static_cast<std::size_t>(p.cifrasExponente);
 
-    std::string s;
-    s.reserve(p.prefijo.size() + nEnt + largoDec + p.intermedio.size() + 4 + minExp + largoExp +
-              p.sufijo.size());
+    s.reserve(s.size() + p.prefijo.size() + nEnt + largoDec + p.intermedio.size() + 4 + minExp +
+              largoExp + p.sufijo.size());
     s += p.prefijo;
     if (std::signbit(valor) && !cero) s.push_back('-');
     s.append(t, nEnt);
@@ -427,23 +428,33 @@ std::string formatoExponencial(double valor, const Patron &p, char sep)
     if (largoExp < minExp) s.append(minExp - largoExp, '0');
     s.append(cifrasExp.data(), largoExp);
     s += p.sufijo;
-    return s;
 }
 
 } // namespace
 
-std::string formatear(double valor, std::string_view patron, char separadorDecimal)
+void anadirFormato(std::string &destino, double valor, std::string_view patron, char separadorDecimal)
 {
-    if (!std::isfinite(valor)) return std::string(textoNoFinito(valor));
+    if (!std::isfinite(valor)) {
+        destino += textoNoFinito(valor);
+        return;
+    }
     const Patron p = desmontar(patron);
     if (p.entera.empty() && p.decimales.empty() && !p.punto && !p.exponencial) {
-        std::string s(p.prefijo);
-        s += textoCorto(valor, separadorDecimal);
-        s += p.sufijo;
-        return s;
+        destino += p.prefijo;
+        destino += textoCorto(valor, separadorDecimal);
+        destino += p.sufijo;
+    } else if (p.exponencial) {
+        formatoExponencial(destino, valor, p, separadorDecimal);
+    } else {
+        formatoFijo(destino, valor, p, separadorDecimal);
     }
-    if (p.exponencial) return formatoExponencial(valor, p, separadorDecimal);
-    return formatoFijo(valor, p, separadorDecimal);
+}
+
+std::string formatear(double valor, std::string_view patron, char separadorDecimal)
+{
+    std::string s;
+    anadirFormato(s, valor, patron, separadorDecimal);
+    return s;
 }
 
 std::string textoCorto(double valor, char separadorDecimal)

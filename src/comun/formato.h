@@ -12,6 +12,9 @@ namespace kesto {
 // "0.0000E+00", "##0.000000", ...). El "." del patrón se escribe como separadorDecimal.
 // Redondeo a la mitad lejos de cero sobre el texto decimal de 15 cifras significativas.
 std::string formatear(double valor, std::string_view patron, char separadorDecimal = '.');
+// Lo mismo, añadido al final de destino (para textos largos sin cadenas intermedias).
+void anadirFormato(std::string &destino, double valor, std::string_view patron,
+                   char separadorDecimal = '.');
 
 // Texto más corto: como mucho 15 cifras significativas, sin ceros finales, sin separador en
 // los enteros, forma exponencial ("1E-05") por debajo de 1E-4 y desde 1E+15; -0 es "0".

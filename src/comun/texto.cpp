@@ -43,17 +43,26 @@ char aCp1252(char32_t c)
 std::string utf8ACp1252(std::string_view utf8)
 {
     std::string s;
-    s.reserve(utf8.size());
+    utf8ACp1252En(utf8, s);
+    return s;
+}
+
+void utf8ACp1252En(std::string_view utf8, std::string &s)
+{
+    s.reserve(s.size() + utf8.size());
     std::size_t i = 0;
     const std::size_t n = utf8.size();
     auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(utf8[k]); };
     while (i < n) {
-        const std::uint8_t b = byte(i);
-        if (b < 0x80) {
-            s.push_back(static_cast<char>(b));
-            ++i;
-            continue;
+        // Los tramos ASCII pasan tal cual, de una vez.
+        std::size_t j = i;
+        while (j < n && byte(j) < 0x80) ++j;
+        if (j > i) {
+            s.append(utf8.data() + i, j - i);
+            i = j;
+            if (i == n) break;
         }
+        const std::uint8_t b = byte(i);
         // Longitud y primer byte de continuación admisible de cada byte inicial (sin formas
         // largas, sin sustitutos, hasta U+10FFFF).
         int longitud = 0;
@@ -93,7 +102,6 @@ std::string utf8ACp1252(std::string_view utf8)
         s.push_back(valida ? aCp1252(c) : '?');
         i = k;
     }
-    return s;
 }
 
 std::string cp1252AUtf8(std::string_view cp1252)

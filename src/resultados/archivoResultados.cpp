@@ -6,6 +6,8 @@
 #include <new>
 #include <charconv>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <system_error>
 
 #include "calculo/leyesBarra.h"
@@ -23,11 +25,19 @@ namespace {
 constexpr double kKpAkN = 0.00981;  // kN por kp, fijo en la tabla de secciones
 
 struct ValorNoFinito {};
+struct EscrituraFallida {};
 
-// Texto de un fichero: campos separados por TAB, líneas acabadas en CR LF.
+// Recibe el texto por trozos que acaban en fin de línea.
+using SalidaTexto = std::function<void(std::string_view)>;
+
+// Texto de un fichero: campos separados por TAB, líneas acabadas en CR LF. Con salida, el texto
+// sale por trozos de unas decenas de KiB y nunca está entero en memoria; sin ella se acumula.
 class Lineas {
 public:
-    explicit Lineas(char separador) : sep_(separador) {}
+    Lineas(char separador, SalidaTexto salida) : sep_(separador), salida_(std::move(salida))
+    {
+        texto_.reserve(kTrozo + 1024);
+    }
 
     Lineas &campo(const std::string &texto)
     {
@@ -40,7 +50,10 @@ public:
     {
         // El fichero nunca lleva NaN ni Inf: un valor así para la escritura.
         if (!std::isfinite(valor)) throw ValorNoFinito{};
-        return campo(formatear(valor, patron, sep_));
+        if (!primero_) texto_ += '\t';
+        anadirFormato(texto_, valor, patron, sep_);
+        primero_ = false;
+        return *this;
     }
     // Tabulador final antes del salto.
     Lineas &tabulador()
@@ -52,6 +65,13 @@ public:
     {
         texto_ += "\r\n";
         primero_ = true;
+        if (salida_ && texto_.size() >= kTrozo) volcar();
+    }
+    void volcar()
+    {
+        if (!salida_ || texto_.empty()) return;
+        salida_(texto_);
+        texto_.clear();
     }
     void linea(const std::string &texto)
     {
@@ -62,7 +82,10 @@ public:
     std::string texto() && { return std::move(texto_); }
 
 private:
+    static constexpr std::size_t kTrozo = 64 * 1024;
+
     char sep_;
+    SalidaTexto salida_;
     bool primero_ = true;
     std::string texto_;
 };
@@ -296,10 +319,11 @@ void puntoAPunto(Lineas &f, const Modelo &m)
 
 } // namespace
 
-std::string textoResultados(const Modelo &m)
+namespace {
+
+void componer(Lineas &f, const Modelo &m)
 {
     const char sep = separador(m.comaDecimal);
-    Lineas f(sep);
     cabecera(f, m);
     nudos(f, m);
     barras(f, m, sep);
@@ -310,6 +334,14 @@ std::string textoResultados(const Modelo &m)
     reacciones(f, m);
     extremos(f, m);
     puntoAPunto(f, m);
+}
+
+} // namespace
+
+std::string textoResultados(const Modelo &m)
+{
+    Lineas f(separador(m.comaDecimal), nullptr);
+    componer(f, m);
     return std::move(f).texto();
 }
 
@@ -321,21 +353,34 @@ std::string rutaFicheroResultados(const Modelo &m)
 
 std::string escribirResultadosEn(const Modelo &m, const std::string &ruta)
 {
-    std::string contenido;
-    try {
-        contenido = utf8ACp1252(textoResultados(m));
-    } catch (const ValorNoFinito &) {
-        return "hay resultados que no son números finitos";
-    } catch (const std::bad_alloc &) {
-        return "no hay memoria suficiente";
-    }
     const fs::path destino(ruta);
     std::error_code ec;
     const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
     if (!fs::is_directory(carpeta, ec)) return "la carpeta no existe";
     if (fs::is_directory(destino, ec)) return "ya hay una carpeta con ese nombre";
 
-    return motivoFallo(escribirFicheroSeguro(destino, contenido));
+    // El texto va al temporal por trozos, ya en Windows-1252; si algo se interrumpe, el
+    // temporal se borra y el fichero anterior queda como estaba.
+    EscrituraSegura escritura(destino);
+    if (!escritura.bien()) return motivoFallo(escritura.terminar());
+    try {
+        std::string trozo;
+        Lineas f(separador(m.comaDecimal), [&](std::string_view utf8) {
+            trozo.clear();
+            utf8ACp1252En(utf8, trozo);
+            escritura.escribir(trozo);
+            if (!escritura.bien()) throw EscrituraFallida{};
+        });
+        componer(f, m);
+        f.volcar();
+    } catch (const ValorNoFinito &) {
+        return "hay resultados que no son números finitos";
+    } catch (const EscrituraFallida &) {
+        return motivoFallo(escritura.terminar());
+    } catch (const std::bad_alloc &) {
+        return "no hay memoria suficiente";
+    }
+    return motivoFallo(escritura.terminar());
 }
 
 bool ficheroResultados(const Modelo &m, Avisos &avisos)

@@ -31,12 +31,13 @@ struct Ejecucion {
 };
 
 // Ejecuta kesto2d (u otro programa) en la carpeta dada, sin pantalla y con la configuración
-// regional C, y recoge su código de salida y sus dos salidas.
-Ejecucion ejecutar(const fs::path &prog, const std::string &argumentos, const fs::path &carpeta)
+// regional dada (la C si no se da), y recoge su código de salida y sus dos salidas.
+Ejecucion ejecutar(const fs::path &prog, const std::string &argumentos, const fs::path &carpeta,
+                   const std::string &regional = "LC_ALL=C")
 {
     const fs::path out = carpeta / "salida.txt", err = carpeta / "errores.txt";
     const std::string orden = "cd '" + carpeta.string() +
-                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C '" +
+                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + regional + " '" +
                               prog.string() + "' " + argumentos + " > '" + out.string() + "' 2> '" +
                               err.string() + "'";
     const int estado = std::system(orden.c_str());
@@ -101,6 +102,21 @@ TEST_F(LineaComandos, CalculoLinealEscribeLosResultadosJuntoAlProyecto)
         EXPECT_NE(e.salida.find(linea), std::string::npos) << linea << "\nen:\n" << e.salida;
     EXPECT_NE(e.salida.find("Estado: correcto"), std::string::npos);
     EXPECT_NE(e.salida.find("Desplazamiento máximo: nudo 7, "), std::string::npos);
+}
+
+// Un proyecto sin separador propio toma el del usuario: la coma de es_ES en el resumen (solo si la
+// configuración regional generada para las pruebas existe).
+TEST_F(LineaComandos, ElResumenUsaLaComaDeLaConfiguracionRegional)
+{
+    if (!fs::exists(fs::path(KESTO_DIR_LOCALES) / "es_ES.UTF-8" / "LC_NUMERIC"))
+        GTEST_SKIP() << "sin la configuración regional es_ES.UTF-8 de las pruebas";
+    copiarEjemplo("portico", carpeta.ruta());
+    const std::string regional = "LOCPATH='" KESTO_DIR_LOCALES "' LC_ALL=es_ES.UTF-8";
+    const Ejecucion coma = ejecutar(programa(), "--calcular portico.kesto", carpeta.ruta(), regional);
+    EXPECT_EQ(coma.codigo, 0) << coma.errores;
+    EXPECT_NE(coma.salida.find("Peso = 1947,40  Kg\n"), std::string::npos) << coma.salida;
+    const Ejecucion punto = ejecutar(programa(), "--calcular portico.kesto", carpeta.ruta());
+    EXPECT_NE(punto.salida.find("Peso = 1947.40  Kg\n"), std::string::npos) << punto.salida;
 }
 
 TEST_F(LineaComandos, SegundoOrdenAvisaDeLasIteracionesEnLaSalidaDeErrores)

@@ -13,6 +13,7 @@
 #include "apoyo/ficheros.h"
 #include "calculo/fabricaModelos.h"
 #include "calculo/leyesBarra.h"
+#include "comun/texto.h"
 #include "resultados/archivoResultados.h"
 
 using namespace kesto;
@@ -297,6 +298,57 @@ TEST(FicheroResultados, UnValorNoFinitoNoSeEscribe)
     ASSERT_EQ(a.registros.size(), 1u);
     EXPECT_NE(a.registros[0].texto.find("hay resultados que no son números finitos"), std::string::npos);
     EXPECT_EQ(pruebas::leerFichero(carpeta.ruta() / "viga.xls"), "anterior");
+}
+
+// Viga continua de n vanos de 1 m con una carga en cada vano: su fichero ocupa varios trozos de
+// escritura.
+namespace {
+Modelo vigaLarga(int vanos)
+{
+    FabricaModelo f;
+    const int s = f.seccion(kE, 53.81, kI, 0.422, "Sección ñ");
+    for (int i = 0; i <= vanos; ++i) f.nudo(100.0 * i, 0, 1, i == 0 ? 1 : 0, 0);
+    for (int b = 1; b <= vanos; ++b) {
+        f.barra(b, b + 1, s);
+        f.cargaBarra(1, b, 0, -0.5 * b);
+    }
+    Modelo m = f.construir();
+    m.nombreProyecto = "larga";
+    m.textoCaratula = "Carátula";
+    pruebas::prepararResultados(m);
+    for (int b = 1; b <= vanos; ++b) {
+        m.geomBarra(1, b) = 100;
+        m.esfExtremo(2, b) = 25.0 * b;
+        m.esfExtremo(5, b) = 25.0 * b;
+    }
+    m.hayGeomBarra = 1;
+    m.hayResultados = 1;
+    return m;
+}
+} // namespace
+
+// El fichero sale al disco por trozos: lo escrito es el texto entero en Windows-1252, byte a
+// byte; y un valor no finito al final, con trozos ya escritos, no deja rastro: ni temporal ni
+// cambio en el fichero anterior.
+TEST(FicheroResultados, PorTrozosIgualQueEnteroYSinRastroSiSeInterrumpe)
+{
+    pruebas::DirectorioTemporal carpeta;
+    Modelo m = vigaLarga(600);
+    m.rutaProyecto = carpeta.texto();
+    const std::string esperado = utf8ACp1252(textoResultados(m));
+    ASSERT_GT(esperado.size(), 4u * 64 * 1024);
+    AvisosGrabados a;
+    ASSERT_TRUE(ficheroResultados(m, a));
+    EXPECT_EQ(pruebas::leerFichero(carpeta.ruta() / "larga.xls"), esperado);
+
+    m.esfExtremo(6, m.nBarras) = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(ficheroResultados(m, a));
+    ASSERT_EQ(a.registros.size(), 1u);
+    EXPECT_NE(a.registros[0].texto.find("no son números finitos"), std::string::npos);
+    EXPECT_EQ(pruebas::leerFichero(carpeta.ruta() / "larga.xls"), esperado);
+    int ficheros = 0;
+    for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(carpeta.ruta())) ++ficheros;
+    EXPECT_EQ(ficheros, 1);
 }
 
 TEST(FicheroResultados, SinResultadosNoHaceNada)
