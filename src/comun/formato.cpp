@@ -193,72 +193,6 @@ std::string_view textoNoFinito(double valor)
     return valor < 0 ? "-Inf" : "Inf";
 }
 
-bool esMarcador(char c) { return c == '0' || c == '#'; }
-
-// Patrón desmontado: literal, marcadores enteros, punto, marcadores decimales, literal
-// intermedio, exponente (E+ o E-, con sus marcadores) y literal final.
-struct Patron {
-    std::string_view prefijo;
-    std::string_view entera;      // marcadores de la parte entera
-    bool punto = false;
-    std::string_view decimales;   // marcadores de la parte decimal
-    std::string_view intermedio;  // literal entre la mantisa y la "E"
-    bool exponencial = false;
-    char letraE = 'E';
-    bool signoSiempre = false;    // "E+": signo siempre; "E-": solo el menos
-    int cifrasExponente = 0;      // cifras mínimas del exponente
-    std::string_view sufijo;
-};
-
-Patron desmontar(std::string_view p)
-{
-    Patron r;
-    std::size_t i = 0;
-    while (i < p.size() && !esMarcador(p[i]) && p[i] != '.') ++i;
-    r.prefijo = p.substr(0, i);
-    std::size_t inicio = i;
-    while (i < p.size() && esMarcador(p[i])) ++i;
-    r.entera = p.substr(inicio, i - inicio);
-    if (i < p.size() && p[i] == '.') {
-        r.punto = true;
-        inicio = ++i;
-        while (i < p.size() && esMarcador(p[i])) ++i;
-        r.decimales = p.substr(inicio, i - inicio);
-    }
-    const std::string_view resto = p.substr(i);
-    for (std::size_t k = 0; k + 1 < resto.size(); ++k) {
-        if ((resto[k] == 'E' || resto[k] == 'e') && (resto[k + 1] == '+' || resto[k + 1] == '-')) {
-            r.exponencial = true;
-            r.intermedio = resto.substr(0, k);
-            r.letraE = resto[k];
-            r.signoSiempre = resto[k + 1] == '+';
-            std::size_t j = k + 2;
-            while (j < resto.size() && esMarcador(resto[j])) {
-                ++r.cifrasExponente;
-                ++j;
-            }
-            r.sufijo = resto.substr(j);
-            return r;
-        }
-    }
-    r.sufijo = resto;
-    return r;
-}
-
-// Decimales mínimos: hasta el último "0" de la parte decimal.
-std::size_t decimalesMinimos(std::string_view decimales)
-{
-    const auto ultimo = decimales.find_last_of('0');
-    return ultimo == std::string_view::npos ? 0 : ultimo + 1;
-}
-
-// Cifras enteras mínimas: desde el primer "0" de la parte entera.
-std::size_t enterasMinimas(std::string_view entera)
-{
-    const auto primero = entera.find('0');
-    return primero == std::string_view::npos ? 0 : entera.size() - primero;
-}
-
 // Longitud sin los ceros finales que sobran por encima de minimos.
 std::size_t sinCerosFinales(const char *p, std::size_t n, std::size_t minimos)
 {
@@ -267,7 +201,7 @@ std::size_t sinCerosFinales(const char *p, std::size_t n, std::size_t minimos)
 }
 
 // Forma fija general, cifra a cifra (números enormes o con muchos decimales).
-std::string formatoFijoGeneral(double valor, const Cifras15 &c15, const Patron &p, char sep)
+std::string formatoFijoGeneral(double valor, const Cifras15 &c15, const PatronNumero &p, char sep)
 {
     const std::array<char, kCifras> c = texto15(c15);
     const int e = c15.exponente;
@@ -297,8 +231,8 @@ std::string formatoFijoGeneral(double valor, const Cifras15 &c15, const Patron &
         --largoEntera;
     }
     const char *decimales = t + nEnt;
-    const std::size_t largoDec = sinCerosFinales(decimales, nDec, decimalesMinimos(p.decimales));
-    const std::size_t minEnt = enterasMinimas(p.entera);
+    const std::size_t largoDec = sinCerosFinales(decimales, nDec, p.minDecimales);
+    const std::size_t minEnt = p.minEnteras;
     const std::size_t relleno = largoEntera < minEnt ? minEnt - largoEntera : 0;
 
     std::string s;
@@ -344,14 +278,14 @@ void escribirCifras(std::uint64_t n, char *fin, std::size_t cifras)
     }
 }
 
-void formatoFijo(std::string &destino, double valor, const Patron &p, char sep)
+void formatoFijo(std::string &destino, double valor, const PatronNumero &p, char sep)
 {
     const Cifras15 c = cifras15(valor);
     const int nDec = static_cast<int>(p.decimales.size());
     // q = el número por 10^nDec, ya redondeado: se quitan las cifras de las 15 que quedan por
     // debajo del último decimal (o se añaden ceros si faltan).
     const int quita = kCifras - 1 - c.exponente - nDec;
-    const std::size_t minEnt = enterasMinimas(p.entera);
+    const std::size_t minEnt = p.minEnteras;
     if (nDec > 18 || quita < -4 || minEnt > 40 || p.prefijo.size() + p.sufijo.size() > 64) {
         destino += formatoFijoGeneral(valor, c, p, sep);
         return;
@@ -377,12 +311,12 @@ void formatoFijo(std::string &destino, double valor, const Patron &p, char sep)
     if (p.punto) *w++ = sep;
     char *dec = w;
     escribirCifras(decimales, dec + nDec, static_cast<std::size_t>(nDec));
-    w = dec + sinCerosFinales(dec, static_cast<std::size_t>(nDec), decimalesMinimos(p.decimales));
+    w = dec + sinCerosFinales(dec, static_cast<std::size_t>(nDec), p.minDecimales);
     w = std::copy(p.sufijo.begin(), p.sufijo.end(), w);
     destino.append(buf.data(), w);
 }
 
-void formatoExponencial(std::string &s, double valor, const Patron &p, char sep)
+void formatoExponencial(std::string &s, double valor, const PatronNumero &p, char sep)
 {
     const std::size_t nEnt = std::max<std::size_t>(1, p.entera.size());
     const std::size_t nDec = p.decimales.size();
@@ -404,7 +338,7 @@ void formatoExponencial(std::string &s, double valor, const Patron &p, char sep)
     }
     const bool cero = valor == 0.0;
     const int exponente = cero ? 0 : c.exponente - (static_cast<int>(nEnt) - 1);
-    const std::size_t largoDec = sinCerosFinales(t + nEnt, nDec, decimalesMinimos(p.decimales));
+    const std::size_t largoDec = sinCerosFinales(t + nEnt, nDec, p.minDecimales);
 
     std::array<char, 16> cifrasExp;
     const auto fin = std::to_chars(cifrasExp.data(), cifrasExp.data() + cifrasExp.size(),
@@ -432,13 +366,12 @@ void formatoExponencial(std::string &s, double valor, const Patron &p, char sep)
 
 } // namespace
 
-void anadirFormato(std::string &destino, double valor, std::string_view patron, char separadorDecimal)
+void anadirFormato(std::string &destino, double valor, const PatronNumero &p, char separadorDecimal)
 {
     if (!std::isfinite(valor)) {
         destino += textoNoFinito(valor);
         return;
     }
-    const Patron p = desmontar(patron);
     if (p.entera.empty() && p.decimales.empty() && !p.punto && !p.exponencial) {
         destino += p.prefijo;
         destino += textoCorto(valor, separadorDecimal);
@@ -453,7 +386,7 @@ void anadirFormato(std::string &destino, double valor, std::string_view patron, 
 std::string formatear(double valor, std::string_view patron, char separadorDecimal)
 {
     std::string s;
-    anadirFormato(s, valor, patron, separadorDecimal);
+    anadirFormato(s, valor, PatronNumero(patron), separadorDecimal);
     return s;
 }
 

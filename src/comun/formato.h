@@ -2,18 +2,76 @@
 // de cálculo), el texto más corto de un número y su forma con blanco delante.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kesto {
 
+// Patrón de formato desmontado: literal, marcadores enteros, punto, marcadores decimales, literal
+// intermedio, exponente (E+ o E-, con sus marcadores) y literal final. Las vistas apuntan al
+// texto del patrón, que tiene que seguir vivo. Desde un literal se desmonta al compilar.
+struct PatronNumero {
+    std::string_view prefijo;
+    std::string_view entera;      // marcadores de la parte entera
+    bool punto = false;
+    std::string_view decimales;   // marcadores de la parte decimal
+    std::string_view intermedio;  // literal entre la mantisa y la "E"
+    bool exponencial = false;
+    char letraE = 'E';
+    bool signoSiempre = false;    // "E+": signo siempre; "E-": solo el menos
+    int cifrasExponente = 0;      // cifras mínimas del exponente
+    std::string_view sufijo;
+    std::size_t minEnteras = 0;   // desde el primer "0" de la parte entera
+    std::size_t minDecimales = 0; // hasta el último "0" de la parte decimal
+
+    consteval PatronNumero(const char *literal) : PatronNumero(std::string_view(literal)) {}
+    constexpr explicit PatronNumero(std::string_view p)
+    {
+        const auto marcador = [](char c) { return c == '0' || c == '#'; };
+        std::size_t i = 0;
+        while (i < p.size() && !marcador(p[i]) && p[i] != '.') ++i;
+        prefijo = p.substr(0, i);
+        std::size_t inicio = i;
+        while (i < p.size() && marcador(p[i])) ++i;
+        entera = p.substr(inicio, i - inicio);
+        if (i < p.size() && p[i] == '.') {
+            punto = true;
+            inicio = ++i;
+            while (i < p.size() && marcador(p[i])) ++i;
+            decimales = p.substr(inicio, i - inicio);
+        }
+        const auto cero = entera.find('0');
+        minEnteras = cero == std::string_view::npos ? 0 : entera.size() - cero;
+        const auto ultimo = decimales.find_last_of('0');
+        minDecimales = ultimo == std::string_view::npos ? 0 : ultimo + 1;
+        const std::string_view resto = p.substr(i);
+        for (std::size_t k = 0; k + 1 < resto.size(); ++k) {
+            if ((resto[k] == 'E' || resto[k] == 'e') && (resto[k + 1] == '+' || resto[k + 1] == '-')) {
+                exponencial = true;
+                intermedio = resto.substr(0, k);
+                letraE = resto[k];
+                signoSiempre = resto[k + 1] == '+';
+                std::size_t j = k + 2;
+                while (j < resto.size() && marcador(resto[j])) {
+                    ++cifrasExponente;
+                    ++j;
+                }
+                sufijo = resto.substr(j);
+                return;
+            }
+        }
+        sufijo = resto;
+    }
+};
+
 // Aplica un patrón ("0.00", "#0", "#.0", "#", "###0.####", "#####0.000", "0.000 E-",
 // "0.0000E+00", "##0.000000", ...). El "." del patrón se escribe como separadorDecimal.
 // Redondeo a la mitad lejos de cero sobre el texto decimal de 15 cifras significativas.
 std::string formatear(double valor, std::string_view patron, char separadorDecimal = '.');
 // Lo mismo, añadido al final de destino (para textos largos sin cadenas intermedias).
-void anadirFormato(std::string &destino, double valor, std::string_view patron,
+void anadirFormato(std::string &destino, double valor, const PatronNumero &patron,
                    char separadorDecimal = '.');
 
 // Texto más corto: como mucho 15 cifras significativas, sin ceros finales, sin separador en

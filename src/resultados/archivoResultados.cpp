@@ -1,6 +1,7 @@
 // archivoResultados.cpp — fichero de resultados separado por tabuladores.
 #include "resultados/archivoResultados.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <new>
@@ -46,7 +47,7 @@ public:
         primero_ = false;
         return *this;
     }
-    Lineas &numero(double valor, const char *patron)
+    Lineas &numero(double valor, const PatronNumero &patron)
     {
         // El fichero nunca lleva NaN ni Inf: un valor así para la escritura.
         if (!std::isfinite(valor)) throw ValorNoFinito{};
@@ -80,6 +81,7 @@ public:
     }
     void vacia() { fin(); }
     std::string texto() && { return std::move(texto_); }
+    void reservar(std::size_t bytes) { texto_.reserve(bytes); }
 
 private:
     static constexpr std::size_t kTrozo = 64 * 1024;
@@ -341,6 +343,9 @@ void componer(Lineas &f, const Modelo &m)
 std::string textoResultados(const Modelo &m)
 {
     Lineas f(separador(m.comaDecimal), nullptr);
+    // Unos 1100 bytes por barra (la tabla punto a punto) y 150 por nudo.
+    f.reservar(static_cast<std::size_t>(std::max(m.nBarras, 0)) * 1200 +
+               static_cast<std::size_t>(std::max(m.nNudos, 0)) * 160 + 4096);
     componer(f, m);
     return std::move(f).texto();
 }
