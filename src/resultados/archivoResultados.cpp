@@ -8,6 +8,7 @@
 #include <charconv>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string_view>
 #include <system_error>
 
@@ -80,6 +81,13 @@ public:
         fin();
     }
     void vacia() { fin(); }
+    // Líneas ya completas, escritas aparte.
+    void bloque(const std::string &lineas)
+    {
+        texto_ += lineas;
+        if (salida_ && texto_.size() >= kTrozo) volcar();
+    }
+    char separadorDecimal() const { return sep_; }
     std::string texto() && { return std::move(texto_); }
     void reservar(std::size_t bytes) { texto_.reserve(bytes); }
 
@@ -297,27 +305,76 @@ void extremos(Lineas &f, const Modelo &m)
     f.vacia();
 }
 
-void puntoAPunto(Lineas &f, const Modelo &m)
+// Tabla punto a punto de la barra i.
+void puntosDeBarra(Lineas &f, const Modelo &m, int i)
 {
     const double fL = m.factorLongitud;
-    f.linea(std::string("ESFUERZOS Y DESPLAZAMIENTOS (EN COORDENADAS GLOBALES) ") +
-            "PUNTO A PUNTO EN BARRAS ");
-    f.campo("").campo(" X").campo("AXIAL").campo("CORTANTE").campo("FLECTOR").campo("DX").campo("DY");
-    f.fin();
-    for (int i = 1; i <= m.nBarras; ++i) {
-        const LeyBarra ley(m, i);
-        const double L = ley.longitud();
-        for (int j = 0; j <= kPuntosBarra; ++j) {
-            const double x = j * L / kPuntosBarra;
-            f.campo(j == 0 ? "BARRA " + formatear(i, "#0") : std::string());
-            f.numero(x / fL, "#0.00");
-            esfuerzosConvertidos(f, m, ley.enPunto(x));
-            const auto [dx, dy] = ley.desplazamientoEnEstacion(j);
-            f.numero(dx / fL, "###0.####").numero(dy / fL, "###0.####").fin();
-        }
-        f.vacia();
+    const LeyBarra ley(m, i);
+    const double L = ley.longitud();
+    for (int j = 0; j <= kPuntosBarra; ++j) {
+        const double x = j * L / kPuntosBarra;
+        f.campo(j == 0 ? "BARRA " + formatear(i, "#0") : std::string());
+        f.numero(x / fL, "#0.00");
+        esfuerzosConvertidos(f, m, ley.enPunto(x));
+        const auto [dx, dy] = ley.desplazamientoEnEstacion(j);
+        f.numero(dx / fL, "###0.####").numero(dy / fL, "###0.####").fin();
     }
+    f.vacia();
 }
+
+// Tabla punto a punto de las barras desde..hasta, en un texto aparte.
+std::string puntosDeBarras(const Modelo &m, char sep, int desde, int hasta)
+{
+    Lineas g(sep, nullptr);
+    for (int i = desde; i <= hasta; ++i) puntosDeBarra(g, m, i);
+    return std::move(g).texto();
+}
+
+// La tabla punto a punto es la mayor parte del fichero. Va por rondas de barras: otro hilo
+// escribe aparte el final de cada ronda mientras este escribe el principio, y se añade después
+// en su orden; lo que se guarda aparte está acotado por la ronda. El final de la primera ronda
+// empieza ya al crear la tabla, mientras este hilo escribe las secciones anteriores.
+class TablaPuntos {
+public:
+    TablaPuntos(const Modelo &m, char sep) : m_(m), sep_(sep) { lanzar(1, 4); }
+
+    void escribir(Lineas &f)
+    {
+        f.linea(std::string("ESFUERZOS Y DESPLAZAMIENTOS (EN COORDENADAS GLOBALES) ") +
+                "PUNTO A PUNTO EN BARRAS ");
+        f.campo("").campo(" X").campo("AXIAL").campo("CORTANTE").campo("FLECTOR").campo("DX").campo("DY");
+        f.fin();
+        for (int desde = 1; desde <= m_.nBarras; desde += kRonda) {
+            if (desde > 1) lanzar(desde, 2);
+            const int hasta = std::min(m_.nBarras, desde + kRonda - 1);
+            const int ultimaPropia = aparte_.valid() ? primeraAparte_ - 1 : hasta;
+            for (int i = desde; i <= ultimaPropia; ++i) puntosDeBarra(f, m_, i);
+            if (aparte_.valid()) f.bloque(aparte_.get());
+        }
+    }
+
+private:
+    static constexpr int kRonda = 256, kMinimoEnParalelo = 32;
+
+    // Lanza aparte la ronda que empieza en desde, salvo su 1/parte inicial.
+    void lanzar(int desde, int parte)
+    {
+        const int hasta = std::min(m_.nBarras, desde + kRonda - 1);
+        if (hasta - desde + 1 < kMinimoEnParalelo) return;
+        primeraAparte_ = desde + (hasta - desde + 1) / parte;
+        try {
+            aparte_ = std::async(std::launch::async, puntosDeBarras, std::cref(m_), sep_,
+                                 primeraAparte_, hasta);
+        } catch (const std::system_error &) {
+            // Sin otro hilo: toda la ronda en este.
+        }
+    }
+
+    const Modelo &m_;
+    char sep_;
+    int primeraAparte_ = 0;
+    std::future<std::string> aparte_;
+};
 
 } // namespace
 
@@ -326,6 +383,7 @@ namespace {
 void componer(Lineas &f, const Modelo &m)
 {
     const char sep = separador(m.comaDecimal);
+    TablaPuntos tabla(m, sep);
     cabecera(f, m);
     nudos(f, m);
     barras(f, m, sep);
@@ -335,7 +393,7 @@ void componer(Lineas &f, const Modelo &m)
     desplazamientos(f, m);
     reacciones(f, m);
     extremos(f, m);
-    puntoAPunto(f, m);
+    tabla.escribir(f);
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "apoyo/ficheros.h"
 #include "calculo/fabricaModelos.h"
 #include "calculo/leyesBarra.h"
@@ -349,6 +353,64 @@ TEST(FicheroResultados, PorTrozosIgualQueEnteroYSinRastroSiSeInterrumpe)
     int ficheros = 0;
     for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(carpeta.ruta())) ++ficheros;
     EXPECT_EQ(ficheros, 1);
+}
+
+namespace {
+// Memoria de datos del proceso en bytes (VmData), 0 si no se sabe.
+std::size_t memoriaDeDatos()
+{
+    std::ifstream estado("/proc/self/status");
+    std::string clave;
+    std::size_t kib = 0;
+    while (estado >> clave) {
+        if (clave == "VmData:" && estado >> kib) return kib * 1024;
+        std::getline(estado, clave);
+    }
+    return 0;
+}
+} // namespace
+
+// El fichero va al disco por trozos: con la memoria de datos limitada a 16 MiB más de lo que ya
+// usa el proceso, se escribe uno de más de 16 MiB.
+TEST(FicheroResultados, UnFicheroGrandeNoPasaEnteroPorLaMemoria)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "el límite de memoria no casa con AddressSanitizer";
+#else
+    pruebas::DirectorioTemporal carpeta;
+    // 20 000 barras entre 201 nudos en fila, cada una de un nudo al siguiente.
+    FabricaModelo f;
+    const int s = f.seccion(kE, 53.81, kI, 0.422, "IPE 300");
+    constexpr int kNudos = 201, kBarras = 20000;
+    for (int i = 0; i < kNudos; ++i) f.nudo(100.0 * i, 0, 1, i == 0 ? 1 : 0, 0);
+    for (int b = 0; b < kBarras; ++b) f.barra(b % (kNudos - 1) + 1, b % (kNudos - 1) + 2, s);
+    Modelo m = f.construir();
+    m.nombreProyecto = "grande";
+    m.rutaProyecto = carpeta.texto();
+    pruebas::prepararResultados(m);
+    for (int b = 1; b <= kBarras; ++b) {
+        m.geomBarra(1, b) = 100;
+        m.esfExtremo(3, b) = 1000.0 + b;
+    }
+    m.hayGeomBarra = 1;
+    m.hayResultados = 1;
+
+    const std::size_t usada = memoriaDeDatos();
+    ASSERT_GT(usada, 0u);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        const rlimit limite{usada + (16u << 20), usada + (16u << 20)};
+        if (setrlimit(RLIMIT_DATA, &limite) != 0) _exit(3);
+        AvisosGrabados a;
+        _exit(ficheroResultados(m, a) ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    EXPECT_GT(std::filesystem::file_size(carpeta.ruta() / "grande.xls"), 16u << 20);
+#endif
 }
 
 TEST(FicheroResultados, SinResultadosNoHaceNada)
