@@ -41,7 +41,7 @@ public:
         texto_.reserve(kTrozo + 1024);
     }
 
-    Lineas &campo(const std::string &texto)
+    Lineas &campo(std::string_view texto)
     {
         if (!primero_) texto_ += '\t';
         texto_ += texto;
@@ -75,7 +75,7 @@ public:
         salida_(texto_);
         texto_.clear();
     }
-    void linea(const std::string &texto)
+    void linea(std::string_view texto)
     {
         campo(texto);
         fin();
