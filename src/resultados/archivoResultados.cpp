@@ -38,7 +38,7 @@ class Lineas {
 public:
     Lineas(char separador, SalidaTexto salida) : sep_(separador), salida_(std::move(salida))
     {
-        texto_.reserve(kTrozo + 1024);
+        if (salida_) texto_.reserve(kTrozo + 1024);
     }
 
     Lineas &campo(std::string_view texto)
@@ -84,8 +84,13 @@ public:
     // Líneas ya completas, escritas aparte.
     void bloque(const std::string &lineas)
     {
-        texto_ += lineas;
-        if (salida_ && texto_.size() >= kTrozo) volcar();
+        if (!salida_) {
+            texto_ += lineas;
+            return;
+        }
+        // Sale tal cual, detrás de lo pendiente, sin copiarlo al texto.
+        volcar();
+        if (!lineas.empty()) salida_(lineas);
     }
     char separadorDecimal() const { return sep_; }
     std::string texto() && { return std::move(texto_); }
@@ -326,6 +331,7 @@ void puntosDeBarra(Lineas &f, const Modelo &m, int i)
 std::string puntosDeBarras(const Modelo &m, char sep, int desde, int hasta)
 {
     Lineas g(sep, nullptr);
+    g.reservar(static_cast<std::size_t>(hasta - desde + 1) * 1200);  // unos 1100 bytes por barra
     for (int i = desde; i <= hasta; ++i) puntosDeBarra(g, m, i);
     return std::move(g).texto();
 }
@@ -429,9 +435,16 @@ std::string escribirResultadosEn(const Modelo &m, const std::string &ruta)
     try {
         std::string trozo;
         Lineas f(separador(m.comaDecimal), [&](std::string_view utf8) {
-            trozo.clear();
-            utf8ACp1252En(utf8, trozo);
-            escritura.escribir(trozo);
+            // Casi todo es ASCII, igual en las dos codificaciones: se escribe sin convertir.
+            unsigned char bits = 0;
+            for (const char c : utf8) bits |= static_cast<unsigned char>(c);
+            if (bits < 0x80) {
+                escritura.escribir(utf8);
+            } else {
+                trozo.clear();
+                utf8ACp1252En(utf8, trozo);
+                escritura.escribir(trozo);
+            }
             if (!escritura.bien()) throw EscrituraFallida{};
         });
         componer(f, m);
