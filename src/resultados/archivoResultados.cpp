@@ -337,12 +337,12 @@ std::string puntosDeBarras(const Modelo &m, char sep, int desde, int hasta)
 }
 
 // La tabla punto a punto es la mayor parte del fichero. Va por rondas de barras: otro hilo
-// escribe aparte el final de cada ronda mientras este escribe el principio, y se añade después
-// en su orden; lo que se guarda aparte está acotado por la ronda. El final de la primera ronda
+// escribe aparte la segunda mitad de cada ronda mientras este escribe la primera, y se añade
+// después en su orden; lo que se guarda aparte está acotado por la ronda. La primera ronda
 // empieza ya al crear la tabla, mientras este hilo escribe las secciones anteriores.
 class TablaPuntos {
 public:
-    TablaPuntos(const Modelo &m, char sep) : m_(m), sep_(sep) { lanzar(1, 4); }
+    TablaPuntos(const Modelo &m, char sep) : m_(m), sep_(sep) { lanzar(1); }
 
     void escribir(Lineas &f)
     {
@@ -351,7 +351,7 @@ public:
         f.campo("").campo(" X").campo("AXIAL").campo("CORTANTE").campo("FLECTOR").campo("DX").campo("DY");
         f.fin();
         for (int desde = 1; desde <= m_.nBarras; desde += kRonda) {
-            if (desde > 1) lanzar(desde, 2);
+            if (desde > 1) lanzar(desde);
             const int hasta = std::min(m_.nBarras, desde + kRonda - 1);
             const int ultimaPropia = aparte_.valid() ? primeraAparte_ - 1 : hasta;
             for (int i = desde; i <= ultimaPropia; ++i) puntosDeBarra(f, m_, i);
@@ -362,12 +362,12 @@ public:
 private:
     static constexpr int kRonda = 256, kMinimoEnParalelo = 32;
 
-    // Lanza aparte la ronda que empieza en desde, salvo su 1/parte inicial.
-    void lanzar(int desde, int parte)
+    // Lanza aparte la segunda mitad de la ronda que empieza en desde.
+    void lanzar(int desde)
     {
         const int hasta = std::min(m_.nBarras, desde + kRonda - 1);
         if (hasta - desde + 1 < kMinimoEnParalelo) return;
-        primeraAparte_ = desde + (hasta - desde + 1) / parte;
+        primeraAparte_ = desde + (hasta - desde + 1) / 2;
         try {
             aparte_ = std::async(std::launch::async, puntosDeBarras, std::cref(m_), sep_,
                                  primeraAparte_, hasta);
