@@ -22,8 +22,8 @@ struct Extremos {
 
 Extremos extremosBarra(const Modelo &m, int b)
 {
-    const int i = m.defBarra(1, b);
-    const int j = m.defBarra(2, b);
+    const int i = m.defBarra(fila::nudoInicial, b);
+    const int j = m.defBarra(fila::nudoFinal, b);
     return {m.coordNudo(1, i), m.coordNudo(2, i), m.coordNudo(1, j), m.coordNudo(2, j)};
 }
 
@@ -49,8 +49,8 @@ void dibujaAxiales(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salida
     const std::string cero = formatear(0.0, "0.00", sep);
     const Obstaculos obstaculos = obstaculosDeRotulos(v, m);
     for (int b = 1; b <= m.nBarras; ++b) {
-        const double N1 = esfuerzoExtremo(m, 1, b);
-        const double N2 = esfuerzoExtremo(m, 4, b);
+        const double N1 = esfuerzoExtremo(m, esf::axilInicial, b);
+        const double N2 = esfuerzoExtremo(m, esf::axilFinal, b);
         const double N = (N2 - N1) / 2;
         // El texto conserva su signo ("-0.00"); la barra cuyo axil se lee 0 va en el color del
         // axil nulo, no en el de la compresión.
@@ -99,8 +99,8 @@ void dibujaCortante(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salid
         const double s = (e.y2 - e.y1) / L;
         const double nx = -s;  // normal izquierda
         const double ny = c;
-        const double a = -esfuerzoExtremo(m, 2, b) * v.escalaCortante;
-        const double cc = esfuerzoExtremo(m, 5, b) * v.escalaCortante;
+        const double a = -esfuerzoExtremo(m, esf::cortanteInicial, b) * v.escalaCortante;
+        const double cc = esfuerzoExtremo(m, esf::cortanteFinal, b) * v.escalaCortante;
         const double px = e.x1 + a * nx, py = e.y1 + a * ny;
         const double qx = e.x2 + cc * nx, qy = e.y2 + cc * ny;
         t.trazaLinea(e.x1, e.y1, px, py);
@@ -196,10 +196,11 @@ void ajustaEscalas(EstadoVista &v, const Modelo &m)
     for (int b = 1; b <= m.nBarras; ++b) {
         double xm = 0;
         const double vano = LeyBarra(m, b).momentoMaximo(xm, false);
-        mM = std::max({mM, std::abs(esfuerzoExtremo(m, 3, b)), std::abs(esfuerzoExtremo(m, 6, b)),
-                       std::abs(vano)});
-        mV = std::max({mV, std::abs(esfuerzoExtremo(m, 2, b)), std::abs(esfuerzoExtremo(m, 5, b))});
-        for (int extremo = 1; extremo <= 2; ++extremo) {
+        mM = std::max({mM, std::abs(esfuerzoExtremo(m, esf::momentoInicial, b)),
+                       std::abs(esfuerzoExtremo(m, esf::momentoFinal, b)), std::abs(vano)});
+        mV = std::max({mV, std::abs(esfuerzoExtremo(m, esf::cortanteInicial, b)),
+                       std::abs(esfuerzoExtremo(m, esf::cortanteFinal, b))});
+        for (const int extremo : {fila::nudoInicial, fila::nudoFinal}) {
             const int n = m.defBarra(extremo, b);
             mD = std::max({mD, std::abs(desplazamientoNudo(m, 1, n)),
                            std::abs(desplazamientoNudo(m, 2, n))});

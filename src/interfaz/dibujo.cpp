@@ -28,10 +28,10 @@ std::string textoSeccion(const Modelo &m, int b)
         if (s < 1 || s > m.nombreSeccion.tamano()) return {};
         return m.nombreSeccion(s);
     };
-    std::string t = nombre(m.defBarra(3, b));
-    if (m.defBarra(6, b) != 0) {
+    std::string t = nombre(m.defBarra(fila::seccion, b));
+    if (m.defBarra(fila::seccion2, b) != 0) {
         t.push_back('/');
-        t.append(nombre(m.defBarra(6, b)));
+        t.append(nombre(m.defBarra(fila::seccion2, b)));
     }
     return t;
 }
@@ -57,12 +57,12 @@ void dibujaPortico(EstadoVista &v, const Modelo &m, const Seleccion &sel, Lienzo
     // Barras.
     lienzo.colorPluma(colores::barra);
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         if (sel.barra(b)) {
             lienzo.estiloPluma(EstiloLinea::Punteada);
             lienzo.colorPluma(colores::barraSeleccionada);
-        } else if (m.defBarra(4, b) == 2) {
+        } else if (m.defBarra(fila::unionInicial, b) == unionBarra::cable) {
             lienzo.colorPluma(colores::cable);
         }
         t.trazaLinea(xNudo(m, i), yNudo(m, i), xNudo(m, j), yNudo(m, j));
@@ -72,12 +72,14 @@ void dibujaPortico(EstadoVista &v, const Modelo &m, const Seleccion &sel, Lienzo
 
     // Uniones: un círculo a L/20 del extremo liberado, hacia el otro extremo.
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         const double dx = (xNudo(m, j) - xNudo(m, i)) / 20;
         const double dy = (yNudo(m, j) - yNudo(m, i)) / 20;
-        if (m.defBarra(4, b) != 0) t.trazaCirculo(xNudo(m, i) + dx, yNudo(m, i) + dy, 2, 1);
-        if (m.defBarra(5, b) != 0) t.trazaCirculo(xNudo(m, j) - dx, yNudo(m, j) - dy, 2, 1);
+        if (m.defBarra(fila::unionInicial, b) != unionBarra::rigida)
+            t.trazaCirculo(xNudo(m, i) + dx, yNudo(m, i) + dy, 2, 1);
+        if (m.defBarra(fila::unionFinal, b) != unionBarra::rigida)
+            t.trazaCirculo(xNudo(m, j) - dx, yNudo(m, j) - dy, 2, 1);
     }
 
     // Textos apartados de las barras, de las uniones y de los símbolos de los apoyos.
@@ -97,8 +99,8 @@ void dibujaPortico(EstadoVista &v, const Modelo &m, const Seleccion &sel, Lienzo
     }
     if (!sw.mostrarBarras && !sw.mostrarSeccion) return;
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         const double u1 = lienzoX(v, xNudo(m, i)), v1 = lienzoY(v, yNudo(m, i));
         const double u2 = lienzoX(v, xNudo(m, j)), v2 = lienzoY(v, yNudo(m, j));
         const double pu = lienzoX(v, (xNudo(m, i) + xNudo(m, j)) / 2);
@@ -112,7 +114,7 @@ void dibujaPortico(EstadoVista &v, const Modelo &m, const Seleccion &sel, Lienzo
             lienzo.texto(pNumero.u, pNumero.v, numero);
         }
         // El nombre de la sección, una línea por debajo del número de la barra.
-        if (sw.mostrarSeccion && m.defBarra(3, b) != 0) {
+        if (sw.mostrarSeccion && m.defBarra(fila::seccion, b) != 0) {
             const std::string nombre = textoSeccion(m, b);
             const PuntoLienzo p = rotuloDeBarra({pNumero.u, pNumero.v - alto}, pu, pv, u2 - u1, v2 - v1,
                                           lienzo.anchoTexto(nombre), lienzo.altoTexto(nombre),
@@ -266,16 +268,18 @@ Obstaculos obstaculosDeRotulos(const EstadoVista &v, const Modelo &m)
 {
     Obstaculos o(v.t.origenX, v.t.origenY);
     for (int b = 1; b <= m.nBarras; ++b) {
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         const double u1 = lienzoX(v, xNudo(m, i)), v1 = lienzoY(v, yNudo(m, i));
         const double u2 = lienzoX(v, xNudo(m, j)), v2 = lienzoY(v, yNudo(m, j));
         o.anadir(SegmentoLienzo{u1, v1, u2, v2});
         // Círculos de las uniones (radio 2) a L/20 de cada extremo liberado.
         const double du = (u2 - u1) / 20;
         const double dv = (v2 - v1) / 20;
-        if (m.defBarra(4, b) != 0) o.anadir(CajaLienzo{u1 + du - 2, v1 + dv - 2, u1 + du + 2, v1 + dv + 2});
-        if (m.defBarra(5, b) != 0) o.anadir(CajaLienzo{u2 - du - 2, v2 - dv - 2, u2 - du + 2, v2 - dv + 2});
+        if (m.defBarra(fila::unionInicial, b) != unionBarra::rigida)
+            o.anadir(CajaLienzo{u1 + du - 2, v1 + dv - 2, u1 + du + 2, v1 + dv + 2});
+        if (m.defBarra(fila::unionFinal, b) != unionBarra::rigida)
+            o.anadir(CajaLienzo{u2 - du - 2, v2 - dv - 2, u2 - du + 2, v2 - dv + 2});
     }
     // Flechas de las cargas de nudo (50 cm en la dirección de la fuerza, hasta el nudo).
     if (v.interruptores.dibujaCargas) {
@@ -329,8 +333,8 @@ void dibujaCargasBN(const EstadoVista &v, const Modelo &m, Lienzo &lienzo)
         const double c1 = m.cargaBarraComb(1, b);
         const double c2 = m.cargaBarraComb(2, b);
         if (c1 == 0 && c2 == 0) continue;
-        const int i = m.defBarra(1, b);
-        const int j = m.defBarra(2, b);
+        const int i = m.defBarra(fila::nudoInicial, b);
+        const int j = m.defBarra(fila::nudoFinal, b);
         const double x1 = xNudo(m, i), y1 = yNudo(m, i);
         const double x2 = xNudo(m, j), y2 = yNudo(m, j);
         const double L = std::hypot(x2 - x1, y2 - y1);
@@ -349,7 +353,8 @@ void dibujaCargasBN(const EstadoVista &v, const Modelo &m, Lienzo &lienzo)
         };
         if (c1 != 0) {
             // En un cable la componente 1 es el pretensado: banda de ancho nulo.
-            const double h = m.defBarra(4, b) == 2 ? 0.0 : c1 * v.escalaCargas;
+            const bool cable = m.defBarra(fila::unionInicial, b) == unionBarra::cable;
+            const double h = cable ? 0.0 : c1 * v.escalaCargas;
             banda(h, 0);
         }
         if (c2 != 0) banda(0, c2 * v.escalaCargas);

@@ -53,7 +53,7 @@ void Sesion::despuesDeCambiar()
 
 bool Sesion::cambiar(const std::string &descripcion, const Cambio &cambio)
 {
-    Paso antes = instantanea(descripcion);
+    // Una sola copia: sirve para deshacer el cambio si falla y, si no, es el paso del historial.
     Modelo copiaModelo = modelo_;
     Seleccion copiaSeleccion = seleccion;
     bool cambiado = false;
@@ -70,7 +70,8 @@ bool Sesion::cambiar(const std::string &descripcion, const Cambio &cambio)
         return false;
     }
     despuesDeCambiar();
-    deshacer_.push_back(std::move(antes));
+    copiaModelo.barrasNudo = {};  // como en instantanea(): se rehace al restaurar
+    deshacer_.push_back(Paso{descripcion, std::move(copiaModelo), std::move(copiaSeleccion)});
     while (deshacer_.size() > kPasosHistorial) deshacer_.pop_front();
     rehacer_.clear();
     return true;
