@@ -37,16 +37,18 @@ captura() {  # nombre proyecto [opciones...]
   echo "docs/capturas/$nombre.png"
 }
 
+# Tras marcar, "Encuadrar" (vistaInicial) mete en la ventana las cargas y los diagramas enteros.
 for ejemplo in portico cercha viga; do
-  captura "${ejemplo}_estructura" "$ejemplo" --captura-marcas dibujaCargas
-  captura "${ejemplo}_axiles" "$ejemplo" --captura-calculo 1 --captura-marcas mostrarAxial
-  captura "${ejemplo}_cortantes" "$ejemplo" --captura-calculo 1 --captura-marcas mostrarCortante
-  captura "${ejemplo}_flectores" "$ejemplo" --captura-calculo 1 --captura-marcas mostrarFlector
-  captura "${ejemplo}_deformada" "$ejemplo" --captura-calculo 1 --captura-marcas mostrarDeformadaReal
+  captura "${ejemplo}_estructura" "$ejemplo" --captura-marcas dibujaCargas,vistaInicial
+  for d in axiles:mostrarAxial cortantes:mostrarCortante flectores:mostrarFlector \
+           deformada:mostrarDeformadaReal; do
+    captura "${ejemplo}_${d%%:*}" "$ejemplo" --captura-calculo 1 --captura-marcas "${d#*:},vistaInicial"
+  done
 done
 # La viga con una escala de la deformada elegida a mano (300), como tras pulsar ">" en la ventana
 # de escalas; la automática ya mira la flecha de los vanos.
 captura viga_deformada_x300 viga --captura-calculo 1 --captura-marcas mostrarDeformadaReal \
   --captura-escala-deformada 300
 # La ventana "Escalas gráficas" sobre el diagrama de momentos del pórtico.
-captura portico_escalas portico --captura-calculo 1 --captura-marcas mostrarFlector --captura-escalas
+captura portico_escalas portico --captura-calculo 1 --captura-marcas mostrarFlector,vistaInicial \
+  --captura-escalas
