@@ -382,10 +382,6 @@ private:
     std::future<std::string> aparte_;
 };
 
-} // namespace
-
-namespace {
-
 void componer(Lineas &f, const Modelo &m)
 {
     const char sep = separador(m.comaDecimal);
