@@ -9,73 +9,38 @@
 #include <cmath>
 #include <string>
 
+#include "calculo/leyesBarra.h"
 #include "interfaz/dibujo.h"
 #include "modelo/seleccion.h"
 #include "interfaz/ventanas/lienzoQt.h"
 #include "interfaz/vista.h"
 #include "modelo/modelo.h"
+#include "porticoRegular.h"
 
 namespace {
 
 using namespace kesto;
 
-// Pórtico de 14 pilares y 25 niveles (350 nudos, 648 barras): pilares empotrados en la base,
-// vigas con carga vertical, pilares con carga horizontal, cargas y momentos en todos los nudos
-// de fachada, y resultados sintéticos pero verosímiles en todas las barras.
+// La estructura grande de los bancos con cargas y momentos en todos los nudos de fachada, una
+// rótula en una de cada cuatro vigas y resultados sintéticos pero verosímiles en todas las barras.
 Modelo porticoGrande()
 {
-    constexpr int kPilares = 14;
-    constexpr int kNiveles = 25;
-    Modelo m;
-    m.nNudos = kPilares * kNiveles;
-    m.coordNudo.recrear(2, m.nNudos);
-    m.apoyoNudo.recrear(3, m.nNudos);
-    m.cargaNudoHip.recrear(kHipotesis, 3, m.nNudos);
-    const auto nudo = [](int pilar, int nivel) { return nivel * kPilares + pilar + 1; };
-    for (int nivel = 0; nivel < kNiveles; ++nivel)
-        for (int p = 0; p < kPilares; ++p) {
-            const int n = nudo(p, nivel);
-            m.coordNudo(1, n) = 500.0 * p;
-            m.coordNudo(2, n) = 300.0 * nivel;
-            if (nivel == 0) m.apoyoNudo(1, n) = m.apoyoNudo(2, n) = m.apoyoNudo(3, n) = 1;
-            if (p == 0 || p == kPilares - 1) {
-                m.cargaNudoHip(1, 1, n) = 2000;
-                m.cargaNudoHip(1, 2, n) = -3000;
-                m.cargaNudoHip(1, 3, n) = 10000;
-            }
+    Modelo m = bench::porticoGrande();
+    const int pilares = bench::kVanosGrande + 1;
+    for (int n = 1; n <= m.nNudos; ++n) {
+        const int p = (n - 1) % pilares;
+        if (p == 0 || p == pilares - 1) {
+            m.cargaNudoHip(1, 1, n) = 2000;
+            m.cargaNudoHip(1, 2, n) = -3000;
+            m.cargaNudoHip(1, 3, n) = 10000;
         }
-
-    m.nSecciones = 2;
-    m.propSeccion.recrear(kPropiedadesSeccion, 2);
-    m.nombreSeccion.recrear(2);
-    m.nombreSeccion(1) = "HEB300";
-    m.nombreSeccion(2) = "IPE400";
-    for (int s = 1; s <= 2; ++s) {
-        m.propSeccion(1, s) = 2.1e6;
-        m.propSeccion(4, s) = 100;
-        m.propSeccion(5, s) = 20000.0 * s;
     }
-
-    m.nBarras = kPilares * (kNiveles - 1) + (kPilares - 1) * (kNiveles - 1);
-    m.defBarra.recrear(6, m.nBarras);
-    m.geomBarra.recrear(5, m.nBarras);
-    m.cargaBarraHip.recrear(kHipotesis, 3, m.nBarras);
     int b = 0;
-    for (int nivel = 1; nivel < kNiveles; ++nivel) {
-        for (int p = 0; p < kPilares; ++p) {
+    for (int planta = 1; planta <= bench::kPlantasGrande; ++planta) {
+        b += pilares;
+        for (int p = 0; p + 1 < pilares; ++p) {
             ++b;
-            m.defBarra(1, b) = nudo(p, nivel - 1);
-            m.defBarra(2, b) = nudo(p, nivel);
-            m.defBarra(3, b) = 1;
-            m.cargaBarraHip(1, 1, b) = 5;
-        }
-        for (int p = 0; p + 1 < kPilares; ++p) {
-            ++b;
-            m.defBarra(1, b) = nudo(p, nivel);
-            m.defBarra(2, b) = nudo(p + 1, nivel);
-            m.defBarra(3, b) = 2;
-            if (p % 4 == 3) m.defBarra(5, b) = 1;
-            m.cargaBarraHip(1, 2, b) = -30;
+            if (p % 4 == 3) m.defBarra(fila::unionFinal, b) = unionBarra::articulada;
         }
     }
     combinarCargas(m);
@@ -92,9 +57,7 @@ Modelo porticoGrande()
         m.despNudo(3, n) = -0.0001 * std::sin(n);
     }
     for (int k = 1; k <= m.nBarras; ++k) {
-        const double L = std::hypot(
-            m.coordNudo(1, m.defBarra(2, k)) - m.coordNudo(1, m.defBarra(1, k)),
-            m.coordNudo(2, m.defBarra(2, k)) - m.coordNudo(2, m.defBarra(1, k)));
+        const double L = longitudBarra(m, k);
         m.geomBarra(1, k) = L;
         const double q = 30;
         const double e[6] = {(k % 3 == 0 ? 1 : -1) * 8000.0, q * L / 2, -q * L * L / 12,
@@ -103,7 +66,6 @@ Modelo porticoGrande()
     }
     m.hayResultados = 1;
     m.tipoCalculo = TipoCalculo::lineal;
-    m.nombreProyecto = "grande";
     return m;
 }
 

@@ -15,52 +15,12 @@
 #include "interfaz/vista.h"
 #include "modelo/modelo.h"
 #include "modelo/seleccion.h"
+#include "porticoRegular.h"
 
 namespace {
 
 using namespace kesto;
-
-// Pórtico de 14 pilares y 25 niveles: 350 nudos, 336 pilares y 312 vigas.
-Modelo porticoGrande()
-{
-    constexpr int kPilares = 14;
-    constexpr int kNiveles = 25;
-    Modelo m;
-    m.nNudos = kPilares * kNiveles;
-    m.coordNudo.recrear(2, m.nNudos);
-    m.apoyoNudo.recrear(3, m.nNudos);
-    m.cargaNudoHip.recrear(kHipotesis, 3, m.nNudos);
-    const auto nudo = [](int pilar, int nivel) { return nivel * kPilares + pilar + 1; };
-    for (int nivel = 0; nivel < kNiveles; ++nivel)
-        for (int p = 0; p < kPilares; ++p) {
-            const int n = nudo(p, nivel);
-            m.coordNudo(1, n) = 500.0 * p;
-            m.coordNudo(2, n) = 300.0 * nivel;
-            if (nivel == 0) m.apoyoNudo(1, n) = m.apoyoNudo(2, n) = m.apoyoNudo(3, n) = 1;
-        }
-    m.nBarras = kPilares * (kNiveles - 1) + (kPilares - 1) * (kNiveles - 1);
-    m.defBarra.recrear(6, m.nBarras);
-    m.geomBarra.recrear(5, m.nBarras);
-    m.cargaBarraHip.recrear(kHipotesis, 3, m.nBarras);
-    int b = 0;
-    for (int nivel = 1; nivel < kNiveles; ++nivel) {
-        for (int p = 0; p < kPilares; ++p) {
-            ++b;
-            m.defBarra(1, b) = nudo(p, nivel - 1);
-            m.defBarra(2, b) = nudo(p, nivel);
-        }
-        for (int p = 0; p + 1 < kPilares; ++p) {
-            ++b;
-            m.defBarra(1, b) = nudo(p, nivel);
-            m.defBarra(2, b) = nudo(p + 1, nivel);
-            m.cargaBarraHip(1, 2, b) = -30;
-        }
-    }
-    combinarCargas(m);
-    reconstruirIncidencia(m);
-    m.nombreProyecto = "grande";
-    return m;
-}
+using bench::porticoGrande;
 
 EstadoVista vistaEncuadrada(const Modelo &m, Lienzo &lienzo)
 {

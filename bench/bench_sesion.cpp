@@ -2,34 +2,13 @@
 // memoria del historial de 100 pasos en la estructura más grande admitida (350 nudos, 648 barras).
 #include <benchmark/benchmark.h>
 
-#include "calculo/fabricaModelos.h"
 #include "interfaz/sesion.h"
+#include "porticoRegular.h"
 
 namespace {
 
 using namespace kesto;
-
-// Pórtico de 14 pilares y 25 niveles con cargas en todas las barras.
-Modelo porticoGrande()
-{
-    pruebas::FabricaModelo f;
-    const int pilar = f.seccion(2.1e6, 149, 25170, 1.17, "HEB300");
-    const int viga = f.seccion(2.1e6, 84.5, 23130, 0.66, "IPE400");
-    constexpr int kPilares = 14, kNiveles = 25;
-    for (int nivel = 0; nivel < kNiveles; ++nivel)
-        for (int p = 0; p < kPilares; ++p)
-            f.nudo(500.0 * p, 300.0 * nivel, nivel == 0, nivel == 0, nivel == 0);
-    const auto nudo = [](int p, int nivel) { return nivel * kPilares + p + 1; };
-    for (int nivel = 1; nivel < kNiveles; ++nivel) {
-        for (int p = 0; p < kPilares; ++p)
-            f.cargaBarra(1, f.barra(nudo(p, nivel - 1), nudo(p, nivel), pilar), 5, 0);
-        for (int p = 0; p + 1 < kPilares; ++p)
-            f.cargaBarra(1, f.barra(nudo(p, nivel), nudo(p + 1, nivel), viga), 0, -30);
-    }
-    Modelo m = f.construir();
-    m.nombreProyecto = "grande";
-    return m;
-}
+using bench::porticoGrande;
 
 void moverNudo(Sesion &s, int i)
 {
