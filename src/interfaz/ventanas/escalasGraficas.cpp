@@ -2,17 +2,15 @@
 #include "interfaz/ventanas/escalasGraficas.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <string>
 
-#include "comun/teclaDecimal.h"
 #include "interfaz/diagramas.h"
 #include "interfaz/vista.h"
+#include "modelo/ventanas/filtroDecimal.h"
 
 namespace kesto {
 
@@ -89,6 +87,7 @@ EscalasGraficas::EscalasGraficas(EstadoVista &vista, bool comaDecimal,
                 [this, caja](bool marcada) { clicCasilla(caja, marcada); });
     }
 
+    auto *filtro = new FiltroDecimal(comaDecimal_, this);
     for (int i = 0; i < 4; ++i) {
         const FilaEscala &f = kFilas[i];
         auto *baja = new QPushButton(QStringLiteral("<"), this);
@@ -99,7 +98,7 @@ EscalasGraficas::EscalasGraficas(EstadoVista &vista, bool comaDecimal,
         caja->setObjectName(QString::fromUtf8(f.caja));
         caja->setGeometry(px(3120), px(f.y), px(1320), px(300));
         caja->setAlignment(Qt::AlignRight);
-        caja->installEventFilter(this);
+        caja->installEventFilter(filtro);
         const QString titulo = QString::fromUtf8(f.titulo);
         caja->setAccessibleName(titulo);
         baja->setAccessibleName(QStringLiteral("Reducir ") + titulo);
@@ -214,26 +213,6 @@ bool EscalasGraficas::event(QEvent *evento)
 {
     if (evento->type() == QEvent::Show) activar();
     return QDialog::event(evento);
-}
-
-bool EscalasGraficas::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        const QString t = tecla->text();
-        if (t.size() == 1 && (t[0] == QLatin1Char('.') || t[0] == QLatin1Char(','))) {
-            const char original = t[0].toLatin1();
-            const char cambiada = teclaDecimal(original, comaDecimal_);
-            if (cambiada != original) {
-                QKeyEvent nueva(QEvent::KeyPress,
-                                cambiada == ',' ? Qt::Key_Comma : Qt::Key_Period,
-                                tecla->modifiers(), QString(QLatin1Char(cambiada)));
-                QCoreApplication::sendEvent(objeto, &nueva);
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 } // namespace kesto

@@ -34,7 +34,6 @@ public:
 
 protected:
     bool event(QEvent *evento) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void clicCasilla(QCheckBox *c, bool marcada);

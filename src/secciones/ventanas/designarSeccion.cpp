@@ -3,18 +3,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "comun/teclaDecimal.h"
 #include "modelo/modelo.h"
+#include "modelo/ventanas/filtroDecimal.h"
 #include "secciones/materiales.h"
 
 namespace kesto {
@@ -117,12 +115,13 @@ DesignarSeccion::DesignarSeccion(const Modelo &modelo, int seccionActiva, Ejecut
 void DesignarSeccion::crearControles()
 {
     auto *principal = new QVBoxLayout(this);
-    auto nuevaCaja = [this](const DatosCaja &d) {
+    auto *filtro = new FiltroDecimal(comaDecimal_, this);
+    auto nuevaCaja = [this, filtro](const DatosCaja &d) {
         auto *e = new QLineEdit(this);
         e->setObjectName(qs(d.nombre));
         e->setReadOnly(d.bloqueada);
         e->setAlignment(Qt::AlignRight);
-        e->installEventFilter(this);
+        e->installEventFilter(filtro);
         e->setMinimumWidth(110);
         auto *l = new QLabel(qs(d.rotulo), this);
         l->setObjectName(QStringLiteral("Label") + qs(d.nombre));
@@ -149,7 +148,7 @@ void DesignarSeccion::crearControles()
     fijarNombreAccesible(material_, lMaterial->text());
     comentario_ = new QLineEdit(this);
     comentario_->setObjectName(QStringLiteral("TBComentario"));
-    comentario_->installEventFilter(this);
+    comentario_->installEventFilter(filtro);
     auto *lComentario = new QLabel(QStringLiteral("&DESCRIPCION"), this);
     lComentario->setBuddy(comentario_);
     fijarNombreAccesible(comentario_, lComentario->text());
@@ -470,26 +469,6 @@ void DesignarSeccion::refrescar()
         fijarLista(perfiles_, f.perfiles(), f.perfil());
         fijarLista(secciones_, f.secciones(), f.seccionElegida());
     }
-}
-
-bool DesignarSeccion::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        const QString t = tecla->text();
-        if (t.size() == 1 && (t[0] == QLatin1Char('.') || t[0] == QLatin1Char(','))) {
-            const char original = t[0].toLatin1();
-            const char cambiada = teclaDecimal(original, comaDecimal_);
-            if (cambiada != original) {
-                QKeyEvent nueva(QEvent::KeyPress,
-                                cambiada == ',' ? Qt::Key_Comma : Qt::Key_Period,
-                                tecla->modifiers(), QString(QLatin1Char(cambiada)));
-                QCoreApplication::sendEvent(objeto, &nueva);
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 } // namespace kesto

@@ -45,9 +45,6 @@ public:
     // Vuelve a pintar todos los controles con el estado del formulario.
     void refrescar();
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     void crearControles();
     void conectar();
