@@ -22,6 +22,7 @@
 #include "calculo/enlaceKesto.h"
 #include "comun/avisos.h"
 #include "gui/aplicacionPruebas.h"
+#include "gui/ventanaPrueba.h"
 #include "interfaz/ventanas/porticoPlano.h"
 #include "modelo/cargas.h"
 #include "modelo/ventanas/cajasCarga.h"
@@ -42,10 +43,7 @@ class ApoyosYCargas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pruebas::aplicacionPruebas();
-        v = std::make_unique<PorticoPlano>(&avisos);
-        v->arrancar(false);
-        v->resize(900, 700);
+        v = pruebas::ventanaPrueba(avisos);
         fs::copy_file(fs::path(KESTO_DIR_EJEMPLOS) / "portico.kesto", dir.ruta() / "portico.kesto");
         ASSERT_TRUE(v->abrirProyecto((dir.ruta() / "portico.kesto").string()));
         v->sesion().modeloCalculo().comaDecimal = false;

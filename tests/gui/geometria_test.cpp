@@ -20,6 +20,7 @@
 
 #include "comun/avisos.h"
 #include "gui/aplicacionPruebas.h"
+#include "gui/ventanaPrueba.h"
 #include "interfaz/ordenes.h"
 #include "interfaz/sesion.h"
 #include "interfaz/ventanas/fondo.h"
@@ -43,10 +44,7 @@ class EdicionGeometria : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pruebas::aplicacionPruebas();
-        v = std::make_unique<PorticoPlano>(&avisos);
-        v->arrancar(false);
-        v->resize(900, 700);
+        v = pruebas::ventanaPrueba(avisos);
         v->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
         Modelo m;

@@ -23,6 +23,7 @@
 #include "calculo/fabricaModelos.h"
 #include "comun/avisos.h"
 #include "gui/aplicacionPruebas.h"
+#include "gui/ventanaPrueba.h"
 #include "interfaz/lienzo.h"
 #include "interfaz/ventanas/fondo.h"
 #include "interfaz/ventanas/porticoPlano.h"
@@ -75,10 +76,7 @@ class VentanaPrincipal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pruebas::aplicacionPruebas();
-        v = std::make_unique<PorticoPlano>(&avisos);
-        v->arrancar(false);
-        v->resize(900, 700);
+        v = pruebas::ventanaPrueba(avisos);
     }
 
     // Títulos de los menús de primer nivel que se ven, en orden.

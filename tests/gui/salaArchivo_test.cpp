@@ -23,6 +23,7 @@
 #include "calculo/enlaceKesto.h"
 #include "comun/avisos.h"
 #include "gui/aplicacionPruebas.h"
+#include "gui/ventanaPrueba.h"
 #include "interfaz/ventanas/porticoPlano.h"
 #include "modelo/archivoProyecto.h"
 #include "modelo/ventanas/abrir.h"
@@ -90,10 +91,7 @@ class SalaArchivo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pruebas::aplicacionPruebas();
-        v = std::make_unique<PorticoPlano>(&avisos);
-        v->arrancar(false);
-        v->resize(900, 700);
+        v = pruebas::ventanaPrueba(avisos);
         v->show();
         v->activar();
     }

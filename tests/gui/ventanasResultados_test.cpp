@@ -23,6 +23,7 @@
 #include "calculo/fabricaModelos.h"
 #include "comun/avisos.h"
 #include "gui/aplicacionPruebas.h"
+#include "gui/ventanaPrueba.h"
 #include "interfaz/ventanas/caratula.h"
 #include "interfaz/ventanas/impresora.h"
 #include "interfaz/ventanas/porticoPlano.h"
@@ -47,10 +48,7 @@ class VentanasResultados : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pruebas::aplicacionPruebas();
-        v = std::make_unique<PorticoPlano>(&avisos);
-        v->arrancar(false);
-        v->resize(900, 700);
+        v = pruebas::ventanaPrueba(avisos);
         v->fijarEnlace(std::make_unique<EnlaceKesto>(
             std::vector<std::string>{pruebas::carpetaBiblioteca()}, false));
         contenedorImpresora(*v).fijar(std::make_unique<SinImpresora>());
