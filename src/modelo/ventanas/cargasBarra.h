@@ -3,41 +3,28 @@
 // como carga activa de barra y pueden asignarse en el acto a las barras seleccionadas.
 #pragma once
 
-#include <QDialog>
-
-#include <functional>
+#include "modelo/ventanas/cajasCarga.h"
 
 class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 
 namespace kesto {
 
-class Avisos;
-class Sesion;
-
-class CargasBarra : public QDialog {
+class CargasBarra : public VentanaCarga {
     Q_OBJECT
 public:
     // asignar aplica la carga activa de la sesión a la selección ("Asignar").
     CargasBarra(Sesion &sesion, Avisos &avisos, std::function<void()> asignar,
                 QWidget *padre = nullptr);
 
-    QLineEdit *caja(const QString &nombre) const;
     QCheckBox *pesoPropio() const { return pesoPropio_; }
-    QComboBox *combo() const { return combo_; }
-    QPushButton *boton(const QString &nombre) const;
 
 protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
-    void guardar(bool asignando);
+    bool haySeleccion() const override;
+    bool tomarCarga() override;
 
-    Sesion &sesion_;
-    Avisos &avisos_;
-    std::function<void()> asignar_;
     QLineEdit *qx_ = nullptr;
     QLineEdit *qy_ = nullptr;
     QLineEdit *t_ = nullptr;
@@ -45,7 +32,6 @@ private:
     QLineEdit *qyP_ = nullptr;
     QLineEdit *pret_ = nullptr;
     QCheckBox *pesoPropio_ = nullptr;
-    QComboBox *combo_ = nullptr;
 };
 
 } // namespace kesto
