@@ -77,6 +77,16 @@ QLabel *etiquetaDe(QWidget &padre, const QString &titulo, QWidget &control)
     return etiqueta;
 }
 
+QLineEdit *cajaConEtiqueta(QWidget &padre, QGridLayout &rejilla, const char *nombre,
+                           const QString &titulo, int fila, int columna)
+{
+    auto *c = new QLineEdit(&padre);
+    c->setObjectName(QString::fromUtf8(nombre));
+    rejilla.addWidget(etiquetaDe(padre, titulo, *c), fila, columna);
+    rejilla.addWidget(c, fila, columna + 1);
+    return c;
+}
+
 VentanaCarga::VentanaCarga(const char *nombre, const char *titulo, Sesion &sesion,
                            Avisos &avisos, std::function<void()> asignar, QWidget *padre)
     : QDialog(padre, kMarcoVentanaFija), sesion_(sesion), avisos_(avisos),
@@ -92,12 +102,9 @@ VentanaCarga::VentanaCarga(const char *nombre, const char *titulo, Sesion &sesio
 QLineEdit *VentanaCarga::nuevaCaja(const char *nombre, const char *titulo, bool seVacia)
 {
     const bool coma = sesion_.modelo().comaDecimal;
-    auto *c = new QLineEdit(this);
-    c->setObjectName(QString::fromUtf8(nombre));
+    QLineEdit *c = cajaConEtiqueta(*this, *rejilla_, nombre, QString::fromUtf8(titulo), fila_++);
     c->setAlignment(Qt::AlignRight);
     instalarTeclaDecimal(*c, coma);
-    rejilla_->addWidget(etiquetaDe(*this, QString::fromUtf8(titulo), *c), fila_, 0);
-    rejilla_->addWidget(c, fila_++, 1);
     if (seVacia)
         connect(c, &QLineEdit::textChanged, this, [c, coma](const QString &t) {
             if (cajaSeVacia(t.toStdString(), coma)) c->clear();

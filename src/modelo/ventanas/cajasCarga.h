@@ -1,6 +1,6 @@
-// cajasCarga.h — piezas comunes de las ventanas de apoyos y cargas: la regla de la tecla
-// decimal en una caja, una etiqueta con letra de acceso ligada a su control y la base de las
-// ventanas de carga de nudo y de barra.
+// cajasCarga.h — piezas comunes de las ventanas del modelo: la regla de la tecla decimal en una
+// caja, una etiqueta con letra de acceso ligada a su control, la caja con su etiqueta en una
+// rejilla y la base de las ventanas de carga de nudo y de barra.
 #pragma once
 
 #include <QDialog>
@@ -29,6 +29,11 @@ void instalarTeclaDecimal(QLineEdit &caja, bool comaDecimal);
 // Etiqueta hija de padre con el título dado ("&" ante la letra de acceso), ligada a control; el
 // nombre accesible del control es el título visible.
 QLabel *etiquetaDe(QWidget &padre, const QString &titulo, QWidget &control);
+
+// Caja de texto "nombre" con su etiqueta delante, en la fila de la rejilla a partir de la columna
+// dada.
+QLineEdit *cajaConEtiqueta(QWidget &padre, QGridLayout &rejilla, const char *nombre,
+                           const QString &titulo, int fila, int columna = 0);
 
 // Reserva en la capa el ancho que necesita el título para leerse entero en el marco.
 void reservarAnchoTitulo(QBoxLayout &capa, const QWidget &ventana, const QString &titulo);

@@ -12,6 +12,7 @@
 #include "interfaz/sesion.h"
 #include "interfaz/vista.h"
 #include "modelo/edicion.h"
+#include "modelo/ventanas/cajasCarga.h"
 #include "modelo/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
@@ -28,24 +29,15 @@ CoordenadaNudo::CoordenadaNudo(Sesion &sesion, Avisos &avisos, Pintar pintar, QW
     auto *filtro = new FiltroDecimal(m.comaDecimal, this);
     auto *rejilla = new QGridLayout(this);
 
-    auto *etiquetaCombo = new QLabel(QStringLiteral("Coordenada &nudo"), this);
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("Combo1"));
     for (int n = 1; n <= m.nNudos; ++n) combo_->addItem(QString::number(n));
-    etiquetaCombo->setBuddy(combo_);
-    combo_->setAccessibleName(QStringLiteral("Coordenada nudo"));
-    rejilla->addWidget(etiquetaCombo, 0, 0);
+    rejilla->addWidget(etiquetaDe(*this, QStringLiteral("Coordenada &nudo"), *combo_), 0, 0);
     rejilla->addWidget(combo_, 0, 1);
 
     const auto caja = [&](const char *nombre, const char *titulo, int fila) {
-        auto *etiqueta = new QLabel(QString::fromUtf8(titulo), this);
-        auto *c = new QLineEdit(this);
-        c->setObjectName(QString::fromUtf8(nombre));
+        QLineEdit *c = cajaConEtiqueta(*this, *rejilla, nombre, QString::fromUtf8(titulo), fila);
         c->installEventFilter(filtro);
-        etiqueta->setBuddy(c);
-        c->setAccessibleName(etiqueta->text().remove(QLatin1Char('&')));
-        rejilla->addWidget(etiqueta, fila, 0);
-        rejilla->addWidget(c, fila, 1);
         return c;
     };
     x_ = caja("x", "Abscisa  &X", 1);

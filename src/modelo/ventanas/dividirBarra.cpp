@@ -2,7 +2,6 @@
 #include "modelo/ventanas/dividirBarra.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +13,7 @@
 #include "interfaz/sesion.h"
 #include "interfaz/vista.h"
 #include "modelo/edicion.h"
+#include "modelo/ventanas/cajasCarga.h"
 #include "modelo/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
@@ -34,14 +34,9 @@ DividirBarra::DividirBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
     auto *rejilla = new QGridLayout(this);
     const auto fija = [&](const char *nombre, const char *titulo, const std::string &texto,
                           int fila) {
-        auto *etiqueta = new QLabel(QString::fromUtf8(titulo), this);
-        auto *c = new QLineEdit(QString::fromStdString(texto), this);
-        c->setObjectName(QString::fromUtf8(nombre));
+        QLineEdit *c = cajaConEtiqueta(*this, *rejilla, nombre, QString::fromUtf8(titulo), fila);
+        c->setText(QString::fromStdString(texto));
         c->setReadOnly(true);
-        etiqueta->setBuddy(c);
-        c->setAccessibleName(etiqueta->text().remove(QLatin1Char('&')));
-        rejilla->addWidget(etiqueta, fila, 0);
-        rejilla->addWidget(c, fila, 1);
     };
     fija("barraS", "&Barra", barra_ >= 1 ? std::to_string(barra_) : std::string(), 0);
     fija("nudoA", "&Nudo origen", barra_ >= 1 ? std::to_string(m.defBarra(fila::nudoInicial, barra_)) : std::string(),
@@ -63,15 +58,10 @@ DividirBarra::DividirBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
     rejilla->addWidget(distCorte_, 5, 1);
     connect(distCorte_, &QLineEdit::textEdited, this, &DividirBarra::distanciaCambiada);
 
-    auto *botonSi = new QPushButton(QStringLiteral("&Si"), this);
-    botonSi->setObjectName(QStringLiteral("Si"));
-    botonSi->setDefault(true);
-    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("Cancelar"));
+    const auto [botonSi, cancelar] = botonesSiCancelar(*this, QStringLiteral("&Si"));
     rejilla->addWidget(botonSi, 6, 0);
     rejilla->addWidget(cancelar, 6, 1);
     connect(botonSi, &QPushButton::clicked, this, &DividirBarra::si);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(mitad_, distancia_);
     setTabOrder(distancia_, distCorte_);
     setTabOrder(distCorte_, botonSi);

@@ -2,13 +2,13 @@
 #include "modelo/ventanas/nuevaBarra.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "comun/avisos.h"
 #include "interfaz/sesion.h"
 #include "modelo/edicion.h"
+#include "modelo/ventanas/cajasCarga.h"
 #include "modelo/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
@@ -23,29 +23,18 @@ NuevaBarra::NuevaBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
     auto *filtro = new FiltroDecimal(sesion_.modelo().comaDecimal, this);
     auto *rejilla = new QGridLayout(this);
     const auto caja = [&](const char *nombre, const char *titulo, int columna) {
-        auto *etiqueta = new QLabel(QString::fromUtf8(titulo), this);
-        auto *c = new QLineEdit(this);
-        c->setObjectName(QString::fromUtf8(nombre));
+        QLineEdit *c = cajaConEtiqueta(*this, *rejilla, nombre, QString::fromUtf8(titulo), 0, columna);
         c->installEventFilter(filtro);
-        etiqueta->setBuddy(c);
-        c->setAccessibleName(etiqueta->text().remove(QLatin1Char('&')));
-        rejilla->addWidget(etiqueta, 0, columna);
-        rejilla->addWidget(c, 0, columna + 1);
         connect(c, &QLineEdit::textChanged, this, [this, c] { filtrar(c); });
         return c;
     };
     nudoA_ = caja("nudoA", "&Del nudo", 0);
     nudoB_ = caja("nudoB", "&al nudo", 2);
 
-    auto *botonSi = new QPushButton(QStringLiteral("&Sí"), this);
-    botonSi->setObjectName(QStringLiteral("Si"));
-    botonSi->setDefault(true);
-    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("Cancelar"));
+    const auto [botonSi, cancelar] = botonesSiCancelar(*this, QStringLiteral("&Sí"));
     rejilla->addWidget(botonSi, 1, 1);
     rejilla->addWidget(cancelar, 1, 3);
     connect(botonSi, &QPushButton::clicked, this, &NuevaBarra::si);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(nudoA_, nudoB_);
     setTabOrder(nudoB_, botonSi);
     setTabOrder(botonSi, cancelar);

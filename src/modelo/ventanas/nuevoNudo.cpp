@@ -2,13 +2,13 @@
 #include "modelo/ventanas/nuevoNudo.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "comun/avisos.h"
 #include "interfaz/sesion.h"
 #include "modelo/edicion.h"
+#include "modelo/ventanas/cajasCarga.h"
 #include "modelo/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
@@ -26,28 +26,17 @@ NuevoNudo::NuevoNudo(Sesion &sesion, Avisos &avisos, QWidget *padre)
     auto *filtro = new FiltroDecimal(m.comaDecimal, this);
     auto *rejilla = new QGridLayout(this);
     const auto caja = [&](const char *nombre, const char *titulo, int fila) {
-        auto *etiqueta = new QLabel(QString::fromUtf8(titulo), this);
-        auto *c = new QLineEdit(this);
-        c->setObjectName(QString::fromUtf8(nombre));
+        QLineEdit *c = cajaConEtiqueta(*this, *rejilla, nombre, QString::fromUtf8(titulo), fila);
         c->installEventFilter(filtro);
-        etiqueta->setBuddy(c);
-        c->setAccessibleName(etiqueta->text().remove(QLatin1Char('&')));
-        rejilla->addWidget(etiqueta, fila, 0);
-        rejilla->addWidget(c, fila, 1);
         return c;
     };
     cX_ = caja("cX", "Coordenada &x :", 0);
     cY_ = caja("cY", "Coordenada &y :", 1);
 
-    auto *botonSi = new QPushButton(QStringLiteral("&Si"), this);
-    botonSi->setObjectName(QStringLiteral("Si"));
-    botonSi->setDefault(true);
-    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("Cancelar"));
+    const auto [botonSi, cancelar] = botonesSiCancelar(*this, QStringLiteral("&Si"));
     rejilla->addWidget(botonSi, 2, 0);
     rejilla->addWidget(cancelar, 2, 1);
     connect(botonSi, &QPushButton::clicked, this, &NuevoNudo::si);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(cX_, cY_);
     setTabOrder(cY_, botonSi);
     setTabOrder(botonSi, cancelar);
