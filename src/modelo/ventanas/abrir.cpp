@@ -21,6 +21,8 @@ Abrir::Abrir(const std::string &rutaProyecto, Avisos &avisos, QWidget *padre)
 
     NavegadorProyectos::Opciones opciones;
     opciones.carpetaVaciaNombre = true;
+    // Nombre, listas y Destino son los del navegador, cada uno con su etiqueta y su nombre
+    // accesible.
     navegador_ = new NavegadorProyectos(avisos, opciones, this);
 
     auto *abrirBoton = new QPushButton(QStringLiteral("&Abrir"), this);

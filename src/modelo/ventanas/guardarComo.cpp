@@ -22,6 +22,8 @@ GuardarComo::GuardarComo(const Modelo &modelo, Avisos &avisos, QWidget *padre)
     resultado_.nombre = modelo.nombreProyecto;
     resultado_.carpeta = modelo.rutaProyecto;
 
+    // Nombre, listas y Destino son los del navegador, cada uno con su etiqueta y su nombre
+    // accesible.
     navegador_ = new NavegadorProyectos(avisos, {}, this);
 
     auto *guardarBoton = new QPushButton(QStringLiteral("&Guardar"), this);

@@ -17,6 +17,7 @@
 
 #include "comun/avisos.h"
 #include "modelo/dialogosProyecto.h"
+#include "modelo/ventanas/cajasCarga.h"
 
 namespace kesto {
 
@@ -105,15 +106,6 @@ NavegadorProyectos::NavegadorProyectos(Avisos &avisos, Opciones opciones, QWidge
     auto *rejilla = new QGridLayout(this);
     rejilla->setContentsMargins(0, 0, 0, 0);
 
-    auto etiqueta = [this](const QString &texto, QWidget *buddy) {
-        auto *l = new QLabel(texto, this);
-        l->setBuddy(buddy);
-        QString nombre = texto;
-        nombre.remove(QLatin1Char('&'));
-        buddy->setAccessibleName(nombre);
-        return l;
-    };
-
     nombre_ = new QLineEdit(this);
     nombre_->setObjectName(QStringLiteral("nuevoProyecto"));
     nombre_->installEventFilter(this);
@@ -130,15 +122,16 @@ NavegadorProyectos::NavegadorProyectos(Avisos &avisos, Opciones opciones, QWidge
     destino_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     destino_->setFrameShape(QFrame::StyledPanel);
     destino_->setMinimumWidth(360);
-    auto *etiquetaDestino = etiqueta(QStringLiteral("Des&tino:"), destino_);
+    // Cada control, con su etiqueta: el título es su nombre accesible.
+    auto *etiquetaDestino = etiquetaDe(*this, QStringLiteral("Des&tino:"), *destino_);
 
-    rejilla->addWidget(etiqueta(QStringLiteral("&Nombre del proyecto:"), nombre_), 0, 0);
+    rejilla->addWidget(etiquetaDe(*this, QStringLiteral("&Nombre del proyecto:"), *nombre_), 0, 0);
     rejilla->addWidget(nombre_, 1, 0);
-    rejilla->addWidget(etiqueta(QStringLiteral("Pro&yectos:"), ficheros_), 2, 0);
+    rejilla->addWidget(etiquetaDe(*this, QStringLiteral("Pro&yectos:"), *ficheros_), 2, 0);
     rejilla->addWidget(ficheros_, 3, 0, 3, 1);
-    rejilla->addWidget(etiqueta(QStringLiteral("Unida&d:"), unidades_), 0, 1);
+    rejilla->addWidget(etiquetaDe(*this, QStringLiteral("Unida&d:"), *unidades_), 0, 1);
     rejilla->addWidget(unidades_, 1, 1);
-    rejilla->addWidget(etiqueta(QStringLiteral("Ca&rpetas:"), carpetas_), 2, 1);
+    rejilla->addWidget(etiquetaDe(*this, QStringLiteral("Ca&rpetas:"), *carpetas_), 2, 1);
     rejilla->addWidget(carpetas_, 3, 1, 3, 1);
     rejilla->addWidget(etiquetaDestino, 6, 0, 1, 2);
     rejilla->addWidget(destino_, 7, 0, 1, 2);
