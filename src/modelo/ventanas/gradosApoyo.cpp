@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "modelo/ventanas/cajasCarga.h"
+#include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
 
 GradosApoyo::GradosApoyo(Aplicar aplicar, QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(padre, kMarcoVentanaFija),
       aplicar_(std::move(aplicar))
 {
     setObjectName(QStringLiteral("gradosApoyo"));

@@ -9,13 +9,13 @@
 
 #include "modelo/cargas.h"
 #include "modelo/ventanas/cajasCarga.h"
+#include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
 
 HipotesisCarga::HipotesisCarga(const Modelo &modelo,
                                std::function<void(const Coeficientes &)> aplicar, QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(padre, kMarcoVentanaFija),
       modelo_(modelo), aplicar_(std::move(aplicar))
 {
     setObjectName(QStringLiteral("HipotesisCarga"));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "modelo/ventanas/cajasCarga.h"
+#include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
 
@@ -28,8 +29,7 @@ const Opcion kOpciones[] = {
 } // namespace
 
 Uniones::Uniones(Aplicar aplicar, QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(padre, kMarcoVentanaFija),
       aplicar_(std::move(aplicar))
 {
     setObjectName(QStringLiteral("Uniones"));
