@@ -4,7 +4,10 @@
 #include "comun/avisos.h"
 #include "modelo/apoyos.h"
 
+#include "apoyo/seleccion.h"
+
 using namespace kesto;
+using kesto::pruebas::seleccion;
 
 namespace {
 // Cuatro nudos en fila, tres barras; el nudo 1 empotrado y la barra 2 con una rótula.
@@ -28,16 +31,6 @@ Modelo enFila()
     m.cargaBarraHip.recrear(10, 3, 3);
     m.cargaNudoHip.recrear(10, 3, 4);
     return m;
-}
-
-Seleccion seleccion(int n, std::initializer_list<int> marcados, int recuento = -1)
-{
-    Seleccion s;
-    s.nudoSel.recrear(n);
-    s.barraSel.recrear(n);
-    for (int i : marcados) s.nudoSel(i) = s.barraSel(i) = 1;
-    s.nNudosSel = s.nBarrasSel = recuento >= 0 ? recuento : static_cast<int>(marcados.size());
-    return s;
 }
 } // namespace
 

@@ -7,7 +7,10 @@
 #include "comun/avisos.h"
 #include "modelo/cargas.h"
 
+#include "apoyo/seleccion.h"
+
 using namespace kesto;
+using kesto::pruebas::seleccion;
 
 namespace {
 // Nudos: 1 (0,0), 2 (300,0), 3 (300,300), 4 (0,300).
@@ -35,16 +38,6 @@ Modelo estructura()
     m.unidadLongitud = "m";
     m.factorLongitud = kFactorM;
     return m;
-}
-
-Seleccion seleccion(int n, std::initializer_list<int> marcados, int recuento = -1)
-{
-    Seleccion s;
-    s.nudoSel.recrear(n);
-    s.barraSel.recrear(n);
-    for (int i : marcados) s.nudoSel(i) = s.barraSel(i) = 1;
-    s.nNudosSel = s.nBarrasSel = recuento >= 0 ? recuento : static_cast<int>(marcados.size());
-    return s;
 }
 
 CargaBarraActiva cargaBarra(int h)
