@@ -1,53 +1,24 @@
-// cajasCarga.cpp — tecla decimal, etiquetas y base de las ventanas de apoyos y cargas.
+// cajasCarga.cpp — tecla decimal, etiquetas y base de las ventanas del modelo.
 #include "modelo/ventanas/cajasCarga.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "comun/teclaDecimal.h"
 #include "interfaz/sesion.h"
 #include "modelo/cargas.h"
+#include "modelo/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
 
-namespace {
-
-class FiltroTeclaDecimal : public QObject {
-public:
-    FiltroTeclaDecimal(QLineEdit &caja, bool comaDecimal)
-        : QObject(&caja), caja_(caja), comaDecimal_(comaDecimal)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(objeto, evento);
-        const QString texto = static_cast<QKeyEvent *>(evento)->text();
-        if (texto.size() != 1 || (texto[0] != u'.' && texto[0] != u',')) return false;
-        const char tecla = teclaDecimal(static_cast<char>(texto[0].unicode()), comaDecimal_);
-        if (tecla == texto[0].unicode()) return false;
-        caja_.insert(QString(QChar(tecla)));
-        return true;
-    }
-
-private:
-    QLineEdit &caja_;
-    bool comaDecimal_;
-};
-
-} // namespace
-
 void instalarTeclaDecimal(QLineEdit &caja, bool comaDecimal)
 {
-    caja.installEventFilter(new FiltroTeclaDecimal(caja, comaDecimal));
+    caja.installEventFilter(new FiltroDecimal(comaDecimal, &caja));
 }
 
 QString sinMarca(const QString &titulo)

@@ -13,7 +13,6 @@
 #include "interfaz/vista.h"
 #include "modelo/edicion.h"
 #include "modelo/ventanas/cajasCarga.h"
-#include "modelo/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
@@ -26,7 +25,6 @@ CoordenadaNudo::CoordenadaNudo(Sesion &sesion, Avisos &avisos, Pintar pintar, QW
     const Modelo &m = sesion_.modelo();
     setWindowTitle(QStringLiteral("Coordenadas nudo.         UNIDADES:  ") +
                    QString::fromStdString(m.unidadLongitud));
-    auto *filtro = new FiltroDecimal(m.comaDecimal, this);
     auto *rejilla = new QGridLayout(this);
 
     combo_ = new QComboBox(this);
@@ -37,7 +35,7 @@ CoordenadaNudo::CoordenadaNudo(Sesion &sesion, Avisos &avisos, Pintar pintar, QW
 
     const auto caja = [&](const char *nombre, const char *titulo, int fila) {
         QLineEdit *c = cajaConEtiqueta(*this, *rejilla, nombre, QString::fromUtf8(titulo), fila);
-        c->installEventFilter(filtro);
+        instalarTeclaDecimal(*c, m.comaDecimal);
         return c;
     };
     x_ = caja("x", "Abscisa  &X", 1);

@@ -14,7 +14,6 @@
 #include "interfaz/vista.h"
 #include "modelo/edicion.h"
 #include "modelo/ventanas/cajasCarga.h"
-#include "modelo/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
@@ -50,7 +49,7 @@ DividirBarra::DividirBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
     distancia_->setObjectName(QStringLiteral("opcionDistancia"));
     distCorte_ = new QLineEdit(this);
     distCorte_->setObjectName(QStringLiteral("distCorte"));
-    distCorte_->installEventFilter(new FiltroDecimal(m.comaDecimal, this));
+    instalarTeclaDecimal(*distCorte_, m.comaDecimal);
     // La caja no tiene etiqueta propia: la de su opción.
     distCorte_->setAccessibleName(QStringLiteral("Dividir a una distancia del nudo origen"));
     rejilla->addWidget(mitad_, 3, 0, 1, 2);

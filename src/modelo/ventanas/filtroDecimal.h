@@ -1,5 +1,5 @@
-// filtroDecimal.h — filtro de teclado de las cajas numéricas de las ventanas de geometría: la
-// tecla decimal se cambia al separador del sistema.
+// filtroDecimal.h — filtro de teclado de las cajas numéricas: la tecla decimal se cambia al
+// separador del sistema.
 #pragma once
 
 #include <QCoreApplication>

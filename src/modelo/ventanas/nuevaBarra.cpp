@@ -9,7 +9,6 @@
 #include "interfaz/sesion.h"
 #include "modelo/edicion.h"
 #include "modelo/ventanas/cajasCarga.h"
-#include "modelo/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
@@ -20,11 +19,10 @@ NuevaBarra::NuevaBarra(Sesion &sesion, Avisos &avisos, QWidget *padre)
     setObjectName(QStringLiteral("nuevaBarra"));
     setWindowTitle(QStringLiteral("Nueva barra"));
     setModal(true);
-    auto *filtro = new FiltroDecimal(sesion_.modelo().comaDecimal, this);
     auto *rejilla = new QGridLayout(this);
     const auto caja = [&](const char *nombre, const char *titulo, int columna) {
         QLineEdit *c = cajaConEtiqueta(*this, *rejilla, nombre, QString::fromUtf8(titulo), 0, columna);
-        c->installEventFilter(filtro);
+        instalarTeclaDecimal(*c, sesion_.modelo().comaDecimal);
         connect(c, &QLineEdit::textChanged, this, [this, c] { filtrar(c); });
         return c;
     };

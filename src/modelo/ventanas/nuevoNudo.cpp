@@ -9,7 +9,6 @@
 #include "interfaz/sesion.h"
 #include "modelo/edicion.h"
 #include "modelo/ventanas/cajasCarga.h"
-#include "modelo/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {
@@ -23,11 +22,10 @@ NuevoNudo::NuevoNudo(Sesion &sesion, Avisos &avisos, QWidget *padre)
     setWindowTitle(QStringLiteral("Nuevo nudo         UNIDADES: ") +
                    QString::fromStdString(m.unidadLongitud));
 
-    auto *filtro = new FiltroDecimal(m.comaDecimal, this);
     auto *rejilla = new QGridLayout(this);
     const auto caja = [&](const char *nombre, const char *titulo, int fila) {
         QLineEdit *c = cajaConEtiqueta(*this, *rejilla, nombre, QString::fromUtf8(titulo), fila);
-        c->installEventFilter(filtro);
+        instalarTeclaDecimal(*c, m.comaDecimal);
         return c;
     };
     cX_ = caja("cX", "Coordenada &x :", 0);
