@@ -14,6 +14,7 @@ namespace kesto {
 class FiltroDecimal : public QObject {
 public:
     FiltroDecimal(bool comaDecimal, QObject *padre) : QObject(padre), coma_(comaDecimal) {}
+    void fijarComa(bool comaDecimal) { coma_ = comaDecimal; }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override

@@ -16,6 +16,7 @@
 #include "interfaz/sesion.h"
 #include "interfaz/ventanas/fondo.h"
 #include "interfaz/ventanas/impresora.h"
+#include "modelo/ventanas/filtroDecimal.h"
 #include "resultados/eleccion.h"
 #include "resultados/ventanas/ventanaResultados.h"
 
@@ -47,7 +48,7 @@ ResultantesEnBarra::ResultantesEnBarra(Sesion &sesion, Avisos &avisos, Impresora
     QFont letra = font();
     letra.setPointSizeF(8);
     setFont(letra);
-    filtro_ = new FiltroTeclaDecimal(sesion_.modelo().comaDecimal, this);
+    filtro_ = new FiltroDecimal(sesion_.modelo().comaDecimal, this);
 
     barraS_ = cajaBloqueada("barraS", this);
     longitud_ = cajaBloqueada("Text1", this);

@@ -16,8 +16,8 @@ class QPushButton;
 namespace kesto {
 
 class Avisos;
+class FiltroDecimal;
 class Fondo;
-class FiltroTeclaDecimal;
 class ImpresoraSistema;
 class Sesion;
 
@@ -51,7 +51,7 @@ private:
     double x_ = 0;
     bool hayBarra_ = false;
 
-    FiltroTeclaDecimal *filtro_ = nullptr;
+    FiltroDecimal *filtro_ = nullptr;
     QLineEdit *barraS_ = nullptr;
     QLineEdit *longitud_ = nullptr;
     QLabel *nudoA_ = nullptr;
