@@ -1,15 +1,11 @@
 // desplazamientoNudos.cpp — ventana de movimientos de los nudos de una barra.
 #include "resultados/ventanas/desplazamientoNudos.h"
 
-#include <QEvent>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <array>
 
 #include "interfaz/sesion.h"
 #include "resultados/eleccion.h"
@@ -19,39 +15,12 @@
 
 namespace kesto {
 
-namespace {
-
-QLineEdit *cajaBloqueada(const char *nombre, QWidget *padre)
-{
-    auto *c = new QLineEdit(padre);
-    c->setObjectName(QString::fromUtf8(nombre));
-    c->setReadOnly(true);
-    c->setAlignment(Qt::AlignRight);
-    return c;
-}
-
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
-} // namespace
-
 DesplazamientoNudos::DesplazamientoNudos(Sesion &sesion, QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      sesion_(sesion)
+    : VentanaNoModal(sesion, QStringLiteral("desplazamientoNudos"), padre)
 {
-    setObjectName(QStringLiteral("desplazamientoNudos"));
-    setModal(false);
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-
     barraS_ = cajaBloqueada("BarraS", this);
-    nudoA_ = new QLabel(this);
-    nudoA_->setObjectName(QStringLiteral("NudoA"));
-    nudoA_->setAlignment(Qt::AlignCenter);
-    nudoB_ = new QLabel(this);
-    nudoB_->setObjectName(QStringLiteral("NudoB"));
-    nudoB_->setAlignment(Qt::AlignCenter);
+    nudoA_ = rotuloNudo("NudoA");
+    nudoB_ = rotuloNudo("NudoB");
     fxib_ = cajaBloqueada("Fxib", this);
     fyib_ = cajaBloqueada("Fyib", this);
     mib_ = cajaBloqueada("Mib", this);
@@ -60,11 +29,8 @@ DesplazamientoNudos::DesplazamientoNudos(Sesion &sesion, QWidget *padre)
     mfb_ = cajaBloqueada("Mfb", this);
     maxX_ = cajaBloqueada("Text1", this);
     maxY_ = cajaBloqueada("Text2", this);
-    salir_ = new QPushButton(QStringLiteral("&SALIR"), this);
-    salir_->setObjectName(QStringLiteral("Command1"));
-    salir_->setAutoDefault(false);
-    auto *pista = new QLabel(QString::fromUtf8(kPistaResultantes), this);
-    pista->setObjectName(QStringLiteral("Label1"));
+    QPushButton *salir = nuevoSalir();
+    QLabel *pista = nuevaPista();
 
     auto *g = new QGridLayout(this);
     g->setContentsMargins(6, 6, 6, 6);
@@ -75,15 +41,7 @@ DesplazamientoNudos::DesplazamientoNudos(Sesion &sesion, QWidget *padre)
     g->addWidget(barraS_, 0, 2);
     g->addWidget(nudoA_, 1, 1);
     g->addWidget(nudoB_, 1, 2);
-    const std::array<const char *, 3> filas{"Delta x", "Delta y", "Giro (rd)"};
-    const std::array<std::array<QLineEdit *, 2>, 3> cajas{{{fxib_, fxfb_}, {fyib_, fyfb_}, {mib_, mfb_}}};
-    for (int i = 0; i < 3; ++i) {
-        auto *r = new QLabel(QString::fromUtf8(filas[i]), this);
-        r->setBuddy(cajas[i][0]);
-        g->addWidget(r, 2 + i, 0);
-        g->addWidget(cajas[i][0], 2 + i, 1);
-        g->addWidget(cajas[i][1], 2 + i, 2);
-    }
+    ponerRejilla(g, 2, {"Delta x", "Delta y", "Giro (rd)"}, {{fxib_, fxfb_}, {fyib_, fyfb_}, {mib_, mfb_}});
     auto *maximos = new QGroupBox(QStringLiteral("Desplazamientos Máximos"), this);
     auto *gm = new QGridLayout(maximos);
     gm->addWidget(rotular(QStringLiteral("X"), maxX_, maximos), 0, 0);
@@ -94,51 +52,32 @@ DesplazamientoNudos::DesplazamientoNudos(Sesion &sesion, QWidget *padre)
     maxY_->setAccessibleName(QStringLiteral("Desplazamiento máximo Y"));
     g->addWidget(maximos, 5, 0, 1, 3);
     g->addWidget(pista, 6, 0, 1, 3);
-    g->addWidget(salir_, 7, 2);
+    g->addWidget(salir, 7, 2);
 
-    salir_->setFocus();
-    connect(salir_, &QPushButton::clicked, this, [this] { close(); });
-    connect(this, &QDialog::finished, this, [this] {
-        if (parentWidget()) {
-            parentWidget()->show();
-            parentWidget()->activateWindow();
-        }
-        deleteLater();
-    });
-    setWindowTitle(q(tituloMovimientos(sesion_.modelo())));
+    salir->setFocus();
+    setWindowTitle(qTexto(tituloMovimientos(sesion_.modelo())));
     setFixedSize(sizeHint().expandedTo(QSize(px(6300), 0)));
-}
-
-bool DesplazamientoNudos::event(QEvent *evento)
-{
-    if (evento->type() == QEvent::WindowActivate) activar();
-    return QDialog::event(evento);
 }
 
 void DesplazamientoNudos::activar()
 {
     const Modelo &m = sesion_.modelo();
-    setWindowTitle(q(tituloMovimientos(m)));
+    setWindowTitle(qTexto(tituloMovimientos(m)));
     const int b = barraMayorElegida(sesion_.seleccion);
     if (b == 0 || b > m.nBarras || m.hayResultados != 1) return;
     const MovimientosBarra mv = movimientosDeBarra(sesion_.modeloCalculo(), b);
-    barraS_->setText(q(mv.barra));
-    nudoA_->setText(q(mv.nudoA));
-    nudoB_->setText(q(mv.nudoB));
-    fxib_->setText(q(mv.dxA));
-    fyib_->setText(q(mv.dyA));
-    mib_->setText(q(mv.giroA));
-    fxfb_->setText(q(mv.dxB));
-    fyfb_->setText(q(mv.dyB));
-    mfb_->setText(q(mv.giroB));
-    maxX_->setText(q(mv.maximoX));
-    maxY_->setText(q(mv.maximoY));
-    const std::array<std::pair<QLineEdit *, const char *>, 6> nombres{{
-        {fxib_, "Delta x "}, {fyib_, "Delta y "}, {mib_, "Giro (rd) "},
-        {fxfb_, "Delta x "}, {fyfb_, "Delta y "}, {mfb_, "Giro (rd) "}}};
-    for (int k = 0; k < 6; ++k)
-        nombres[k].first->setAccessibleName(QString::fromUtf8(nombres[k].second) +
-                                            (k < 3 ? nudoA_->text() : nudoB_->text()));
+    barraS_->setText(qTexto(mv.barra));
+    nudoA_->setText(qTexto(mv.nudoA));
+    nudoB_->setText(qTexto(mv.nudoB));
+    fxib_->setText(qTexto(mv.dxA));
+    fyib_->setText(qTexto(mv.dyA));
+    mib_->setText(qTexto(mv.giroA));
+    fxfb_->setText(qTexto(mv.dxB));
+    fyfb_->setText(qTexto(mv.dyB));
+    mfb_->setText(qTexto(mv.giroB));
+    maxX_->setText(qTexto(mv.maximoX));
+    maxY_->setText(qTexto(mv.maximoY));
+    nombrarRejilla({nudoA_->text(), nudoB_->text()});
 }
 
 } // namespace kesto

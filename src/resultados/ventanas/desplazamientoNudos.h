@@ -3,34 +3,23 @@
 // activación.
 #pragma once
 
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "resultados/ventanas/ventanaResultados.h"
 
 namespace kesto {
 
-class Sesion;
-
-class DesplazamientoNudos : public QDialog {
+class DesplazamientoNudos : public VentanaNoModal {
     Q_OBJECT
 public:
     explicit DesplazamientoNudos(Sesion &sesion, QWidget *padre = nullptr);
-    void activar();
-
-protected:
-    bool event(QEvent *evento) override;
+    void activar() override;
 
 private:
-    Sesion &sesion_;
     QLineEdit *barraS_ = nullptr;
     QLabel *nudoA_ = nullptr;
     QLabel *nudoB_ = nullptr;
     QLineEdit *fxib_ = nullptr, *fyib_ = nullptr, *mib_ = nullptr;
     QLineEdit *fxfb_ = nullptr, *fyfb_ = nullptr, *mfb_ = nullptr;
     QLineEdit *maxX_ = nullptr, *maxY_ = nullptr;
-    QPushButton *salir_ = nullptr;
 };
 
 } // namespace kesto

@@ -1,7 +1,6 @@
 // reaccionApoyo.cpp — ventana de reacciones en los apoyos.
 #include "resultados/ventanas/reaccionApoyo.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +17,6 @@ namespace kesto {
 
 namespace {
 
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
 // Texto fijo en una caja bloqueada, como rótulo de la caja de su derecha.
 QLineEdit *textoFijo(const QString &texto, QWidget *padre)
 {
@@ -33,10 +30,7 @@ QLineEdit *textoFijo(const QString &texto, QWidget *padre)
 
 QLineEdit *caja(const char *nombre, const QString &rotulo, QWidget *padre)
 {
-    auto *c = new QLineEdit(padre);
-    c->setObjectName(QString::fromUtf8(nombre));
-    c->setReadOnly(true);
-    c->setAlignment(Qt::AlignRight);
+    QLineEdit *c = cajaBloqueada(nombre, padre);
     c->setAccessibleName(rotulo.trimmed());
     c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("-0000000.0000")) + 12);
     return c;
@@ -45,10 +39,9 @@ QLineEdit *caja(const char *nombre, const QString &rotulo, QWidget *padre)
 } // namespace
 
 ReaccionApoyo::ReaccionApoyo(Sesion &sesion, std::function<void()> redibujar, QWidget *padre)
-    : QDialog(padre), sesion_(sesion), redibujar_(std::move(redibujar))
+    : VentanaModal(sesion, std::move(redibujar), QStringLiteral("ReaccionApoyo"), Qt::WindowFlags(),
+                   padre)
 {
-    setObjectName(QStringLiteral("ReaccionApoyo"));
-    setModal(true);
     const QString tNudo = QStringLiteral("REACCIONES EN EL NUDO:");
     const QString tX = QStringLiteral("REACCION  X ");
     const QString tY = QStringLiteral("REACCION  Y");
@@ -62,9 +55,7 @@ ReaccionApoyo::ReaccionApoyo(Sesion &sesion, std::function<void()> redibujar, QW
     auto *apoyos = new QLabel(QStringLiteral("&APOYOS"), this);
     apoyos->setBuddy(lista_);
     lista_->setAccessibleName(QStringLiteral("APOYOS"));
-    salir_ = new QPushButton(QStringLiteral("&SALIR"), this);
-    salir_->setObjectName(QStringLiteral("Command1"));
-    salir_->setAutoDefault(false);
+    QPushButton *salir = nuevoSalir();
 
     auto *g = new QGridLayout(this);
     g->addWidget(textoFijo(tNudo, this), 0, 0);
@@ -77,37 +68,20 @@ ReaccionApoyo::ReaccionApoyo(Sesion &sesion, std::function<void()> redibujar, QW
     g->addWidget(mz_, 3, 1);
     g->addWidget(apoyos, 0, 2);
     g->addWidget(lista_, 1, 2, 4, 1);
-    g->addWidget(salir_, 4, 0, 1, 2);
+    g->addWidget(salir, 4, 0, 1, 2);
     g->setColumnStretch(1, 1);
     g->setRowStretch(4, 1);
 
-    setTabOrder(lista_, salir_);
-    // Solo una elección del usuario (ratón o teclado) cambia el nudo; el foco no.
-    connect(lista_, &QListWidget::itemSelectionChanged, this, [this] {
-        const auto elegidos = lista_->selectedItems();
-        if (!elegidos.isEmpty()) elegirDeLaLista(lista_->row(elegidos.front()));
-    });
-    connect(salir_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(this, &QDialog::finished, this, [this] {
-        if (parentWidget()) parentWidget()->activateWindow();
-    });
+    setTabOrder(lista_, salir);
+    alElegir(lista_, [this](int fila) { elegirDeLaLista(fila); });
     lista_->setMaximumWidth(lista_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
     resize(sizeHint());
-}
-
-bool ReaccionApoyo::event(QEvent *evento)
-{
-    if (evento->type() == QEvent::Show && !activada_) {
-        activada_ = true;
-        activar();
-    }
-    return QDialog::event(evento);
 }
 
 void ReaccionApoyo::activar()
 {
     const Modelo &m = sesion_.modelo();
-    setWindowTitle(q(tituloReacciones(m)));
+    setWindowTitle(qTexto(tituloReacciones(m)));
     {
         const QSignalBlocker bloqueo(lista_);
         lista_->clear();
@@ -129,10 +103,10 @@ void ReaccionApoyo::mostrarNudo(int nudo)
     const Modelo &m = sesion_.modelo();
     if (nudo < 1 || nudo > m.nNudos || m.hayResultados != 1) return;
     const TextosReaccion t = textosReaccion(m, nudo);
-    nudo_->setText(q(t.nudo));
-    rx_->setText(q(t.rx));
-    ry_->setText(q(t.ry));
-    mz_->setText(q(t.mz));
+    nudo_->setText(qTexto(t.nudo));
+    rx_->setText(qTexto(t.rx));
+    ry_->setText(qTexto(t.ry));
+    mz_->setText(qTexto(t.mz));
 }
 
 void ReaccionApoyo::elegirDeLaLista(int fila)
@@ -142,7 +116,7 @@ void ReaccionApoyo::elegirDeLaLista(int fila)
     const int nudo = item->text().toInt();
     elegirSoloNudo(sesion_.seleccion, sesion_.modelo(), nudo);
     mostrarNudo(nudo);
-    if (redibujar_) redibujar_();
+    redibujarPrincipal();
 }
 
 } // namespace kesto

@@ -1,15 +1,12 @@
 // resultantesEnBarra.cpp — ventana de solicitaciones en una barra.
 #include "resultados/ventanas/resultantesEnBarra.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <array>
 
 #include "comun/avisos.h"
 #include "interfaz/impresion.h"
@@ -22,42 +19,17 @@
 
 namespace kesto {
 
-namespace {
-
-QLineEdit *cajaBloqueada(const char *nombre, QWidget *padre)
-{
-    auto *c = new QLineEdit(padre);
-    c->setObjectName(QString::fromUtf8(nombre));
-    c->setReadOnly(true);
-    c->setAlignment(Qt::AlignRight);
-    return c;
-}
-
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
-} // namespace
-
 ResultantesEnBarra::ResultantesEnBarra(Sesion &sesion, Avisos &avisos, ImpresoraSistema &impresora,
                                        QWidget *padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      sesion_(sesion), avisos_(avisos), impresora_(impresora)
+    : VentanaNoModal(sesion, QStringLiteral("ResultantesEnBarra"), padre), avisos_(avisos),
+      impresora_(impresora)
 {
-    setObjectName(QStringLiteral("ResultantesEnBarra"));
-    setModal(false);
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
     filtro_ = new FiltroDecimal(sesion_.modelo().comaDecimal, this);
 
     barraS_ = cajaBloqueada("barraS", this);
     longitud_ = cajaBloqueada("Text1", this);
-    nudoA_ = new QLabel(this);
-    nudoA_->setObjectName(QStringLiteral("NudoA"));
-    nudoA_->setAlignment(Qt::AlignCenter);
-    nudoB_ = new QLabel(this);
-    nudoB_->setObjectName(QStringLiteral("NudoB"));
-    nudoB_->setAlignment(Qt::AlignCenter);
+    nudoA_ = rotuloNudo("NudoA");
+    nudoB_ = rotuloNudo("NudoB");
     puntoX_ = new QLineEdit(this);
     puntoX_->setObjectName(QStringLiteral("puntoX"));
     puntoX_->setAlignment(Qt::AlignRight);
@@ -78,14 +50,11 @@ ResultantesEnBarra::ResultantesEnBarra(Sesion &sesion, Avisos &avisos, Impresora
     estado_ = cajaBloqueada("Text2", this);
     estado_->setAlignment(Qt::AlignLeft);
     estado_->setAccessibleName(QStringLiteral("Estado de la barra"));
-    imprimir_ = new QPushButton(QStringLiteral("&Imprimir"), this);
-    imprimir_->setObjectName(QStringLiteral("Command2"));
-    imprimir_->setAutoDefault(false);
-    salir_ = new QPushButton(QStringLiteral("&SALIR"), this);
-    salir_->setObjectName(QStringLiteral("Command1"));
-    salir_->setAutoDefault(false);
-    auto *pista = new QLabel(QString::fromUtf8(kPistaResultantes), this);
-    pista->setObjectName(QStringLiteral("Label1"));
+    auto *botonImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    botonImprimir->setObjectName(QStringLiteral("Command2"));
+    botonImprimir->setAutoDefault(false);
+    QPushButton *salir = nuevoSalir();
+    QLabel *pista = nuevaPista();
     fondoR_ = new Fondo(this);
     fondoR_->setObjectName(QStringLiteral("fondoR"));
     fondoR_->lienzo().colorFondo(rgb(255, 255, 255));
@@ -109,19 +78,11 @@ ResultantesEnBarra::ResultantesEnBarra(Sesion &sesion, Avisos &avisos, Impresora
     fx->addWidget(rotular(QStringLiteral("Solicitacion en &x= "), puntoX_, this));
     fx->addWidget(puntoX_, 1);
     g->addLayout(fx, 1, 3);
-    const std::array<const char *, 3> filas{"Axial", "Cortante", "Mom. flector"};
-    const std::array<std::array<QLineEdit *, 3>, 3> cajas{{{fxib_, fxfb_, fxx_},
-                                                           {fyib_, fyfb_, fyx_},
-                                                           {mib_, mfb_, mx_}}};
-    for (int i = 0; i < 3; ++i) {
-        auto *r = new QLabel(QString::fromUtf8(filas[i]), this);
-        r->setBuddy(cajas[i][0]);
-        g->addWidget(r, 2 + i, 0);
-        for (int j = 0; j < 3; ++j) g->addWidget(cajas[i][j], 2 + i, 1 + j);
-    }
+    ponerRejilla(g, 2, {"Axial", "Cortante", "Mom. flector"},
+                 {{fxib_, fxfb_, fxx_}, {fyib_, fyfb_, fyx_}, {mib_, mfb_, mx_}});
     g->addWidget(estado_, 5, 0, 1, 2);
-    g->addWidget(imprimir_, 5, 2);
-    g->addWidget(salir_, 5, 3);
+    g->addWidget(botonImprimir, 5, 2);
+    g->addWidget(salir, 5, 3);
     g->addWidget(pista, 6, 0, 1, 4);
     g->addWidget(fondoR_, 7, 0, 1, 4);
     g->setRowStretch(7, 1);
@@ -131,64 +92,41 @@ ResultantesEnBarra::ResultantesEnBarra(Sesion &sesion, Avisos &avisos, Impresora
     g->setColumnStretch(3, 3);
     puntoX_->setMinimumWidth(56);
 
-    setTabOrder(puntoX_, imprimir_);
-    setTabOrder(imprimir_, salir_);
+    setTabOrder(puntoX_, botonImprimir);
+    setTabOrder(botonImprimir, salir);
     puntoX_->setFocus();
 
     connect(puntoX_, &QLineEdit::textEdited, this, &ResultantesEnBarra::cambioPuntoX);
-    connect(imprimir_, &QPushButton::clicked, this, &ResultantesEnBarra::imprimir);
-    connect(salir_, &QPushButton::clicked, this, &ResultantesEnBarra::salir);
-    // Se cierre como se cierre, la ventana y su estado desaparecen y vuelve la principal.
-    connect(this, &QDialog::finished, this, [this] {
-        if (parentWidget()) {
-            parentWidget()->show();
-            parentWidget()->activateWindow();
-        }
-        deleteLater();
-    });
+    connect(botonImprimir, &QPushButton::clicked, this, &ResultantesEnBarra::imprimir);
     setFixedSize(px(kAnchoResultantes), px(kAltoSinDiagrama));
-}
-
-bool ResultantesEnBarra::event(QEvent *evento)
-{
-    if (evento->type() == QEvent::WindowActivate) activar();
-    return QDialog::event(evento);
 }
 
 void ResultantesEnBarra::activar()
 {
     const Modelo &m = sesion_.modelo();
     filtro_->fijarComa(m.comaDecimal);
-    setWindowTitle(q(tituloResultantes(m)));
+    setWindowTitle(qTexto(tituloResultantes(m)));
     const int b = barraMenorElegida(sesion_.seleccion);
     if (b == 0 || b > m.nBarras || m.hayResultados != 1) return;
 
     r_ = resultantesDeBarra(sesion_.modeloCalculo(), b);
     hayBarra_ = true;
     const TextosResultantes t = textosResultantes(r_, m);
-    barraS_->setText(q(t.barra));
-    nudoA_->setText(q(t.nudoA));
-    nudoB_->setText(q(t.nudoB));
-    // Cada caja se nombra por su fila y su columna.
-    const std::array<std::pair<QLineEdit *, const char *>, 9> nombres{{
-        {fxib_, "Axial "}, {fyib_, "Cortante "}, {mib_, "Mom. flector "},
-        {fxfb_, "Axial "}, {fyfb_, "Cortante "}, {mfb_, "Mom. flector "},
-        {fxx_, "Axial "}, {fyx_, "Cortante "}, {mx_, "Mom. flector "}}};
-    for (int k = 0; k < 9; ++k) {
-        const QString columna = k < 3 ? nudoA_->text() : k < 6 ? nudoB_->text() : QStringLiteral("en x");
-        nombres[k].first->setAccessibleName(QString::fromUtf8(nombres[k].second) + columna);
-    }
+    barraS_->setText(qTexto(t.barra));
+    nudoA_->setText(qTexto(t.nudoA));
+    nudoB_->setText(qTexto(t.nudoB));
+    nombrarRejilla({nudoA_->text(), nudoB_->text(), QStringLiteral("en x")});
     x_ = r_.L / 2;
-    puntoX_->setText(q(t.puntoX));
+    puntoX_->setText(qTexto(t.puntoX));
     fillpuntoX();
-    longitud_->setText(q(t.longitud));
-    fxib_->setText(q(t.fxi));
-    fyib_->setText(q(t.fyi));
-    mib_->setText(q(t.mi));
-    fxfb_->setText(q(t.fxf));
-    fyfb_->setText(q(t.fyf));
-    mfb_->setText(q(t.mf));
-    estado_->setText(q(t.estado));
+    longitud_->setText(qTexto(t.longitud));
+    fxib_->setText(qTexto(t.fxi));
+    fyib_->setText(qTexto(t.fyi));
+    mib_->setText(qTexto(t.mi));
+    fxfb_->setText(qTexto(t.fxf));
+    fyfb_->setText(qTexto(t.fyf));
+    mfb_->setText(qTexto(t.mf));
+    estado_->setText(qTexto(t.estado));
 
     if (r_.conDiagrama()) {
         setFixedSize(px(kAnchoResultantes), px(kAltoConDiagrama));
@@ -210,16 +148,16 @@ void ResultantesEnBarra::fillpuntoX()
         return;
     }
     const auto t = textosEnX(*e, m);
-    fxx_->setText(q(t[0]));
-    fyx_->setText(q(t[1]));
-    mx_->setText(q(t[2]));
+    fxx_->setText(qTexto(t[0]));
+    fyx_->setText(qTexto(t[1]));
+    mx_->setText(qTexto(t[2]));
 }
 
 void ResultantesEnBarra::cambioPuntoX(const QString &texto)
 {
     const std::optional<double> x = leerPuntoX(texto.toStdString(), sesion_.modelo());
     if (!x) {
-        puntoX_->setText(q(textoPuntoX(x_, sesion_.modelo())));
+        puntoX_->setText(qTexto(textoPuntoX(x_, sesion_.modelo())));
         return;
     }
     x_ = *x;
@@ -239,7 +177,5 @@ void ResultantesEnBarra::imprimir()
     imprimirPagina(impresora_, avisos_, carpetaPdf(m), basePdf(m, pagina.barra), Orientacion::Vertical,
                    [&](Lienzo &l) { paginaResultantes(pagina, x, m, l); });
 }
-
-void ResultantesEnBarra::salir() { close(); }
 
 } // namespace kesto

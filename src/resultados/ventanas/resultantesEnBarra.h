@@ -3,15 +3,8 @@
 // rehace en cada activación.
 #pragma once
 
-#include <QDialog>
-
-#include <functional>
-
 #include "resultados/resultantesBarra.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "resultados/ventanas/ventanaResultados.h"
 
 namespace kesto {
 
@@ -19,16 +12,15 @@ class Avisos;
 class FiltroDecimal;
 class Fondo;
 class ImpresoraSistema;
-class Sesion;
 
-class ResultantesEnBarra : public QDialog {
+class ResultantesEnBarra : public VentanaNoModal {
     Q_OBJECT
 public:
     ResultantesEnBarra(Sesion &sesion, Avisos &avisos, ImpresoraSistema &impresora,
                        QWidget *padre = nullptr);
 
     // Activación: título, barra, valores, estado, diagrama y alto.
-    void activar();
+    void activar() override;
     // Valores en el punto de la caja puntoX.
     void fillpuntoX();
     // "Imprimir": pregunta y, con Sí, la página de la barra.
@@ -37,14 +29,9 @@ public:
     const ResultantesBarra &resultantes() const { return r_; }
     double puntoX() const { return x_; }
 
-protected:
-    bool event(QEvent *evento) override;
-
 private:
     void cambioPuntoX(const QString &texto);
-    void salir();
 
-    Sesion &sesion_;
     Avisos &avisos_;
     ImpresoraSistema &impresora_;
     ResultantesBarra r_;
@@ -62,8 +49,6 @@ private:
     QLineEdit *fxx_ = nullptr, *fyx_ = nullptr, *mx_ = nullptr;
     QLineEdit *estado_ = nullptr;
     Fondo *fondoR_ = nullptr;
-    QPushButton *imprimir_ = nullptr;
-    QPushButton *salir_ = nullptr;
 };
 
 } // namespace kesto

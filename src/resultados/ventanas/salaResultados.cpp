@@ -64,20 +64,19 @@ protected:
 
 private:
     // La ventana se rehace también al activarse; aquí, por si el sistema no la activa.
-    void traer(QDialog *v)
+    void traer(VentanaNoModal *v)
     {
         ultima_ = v;
         v->show();
         v->raise();
         v->activateWindow();
-        if (auto *r = qobject_cast<ResultantesEnBarra *>(v)) r->activar();
-        if (auto *d = qobject_cast<DesplazamientoNudos *>(v)) d->activar();
+        v->activar();
     }
 
     PorticoPlano &p_;
     QPointer<ResultantesEnBarra> resultantes_;
     QPointer<DesplazamientoNudos> desplazamientos_;
-    QPointer<QDialog> ultima_;
+    QPointer<VentanaNoModal> ultima_;
 };
 
 } // namespace
