@@ -2,30 +2,19 @@
 // (no necesita cálculo), las cargas de una hipótesis y la lista de barras, que elige otra.
 #pragma once
 
-#include <QDialog>
-
-#include <functional>
+#include "resultados/ventanas/ventanaResultados.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace kesto {
 
-class Sesion;
-
-class DatosBarra : public QDialog {
+class DatosBarra : public VentanaModal {
     Q_OBJECT
 public:
     // redibujar: redibujado de la ventana principal tras elegir una barra de la lista.
     DatosBarra(Sesion &sesion, std::function<void()> redibujar, QWidget *padre = nullptr);
-    void activar();
+    void activar() override;
     int barraMostrada() const { return barra_; }
-
-protected:
-    bool event(QEvent *evento) override;
 
 private:
     void mostrar(int barra, int hipotesis, bool soloCargas);
@@ -34,15 +23,11 @@ private:
     void elegirHipotesis(int indice);
     QLineEdit *caja(const char *nombre);
 
-    Sesion &sesion_;
-    std::function<void()> redibujar_;
     int barra_ = 0;
-    bool activada_ = false;
     QComboBox *hipotesis_ = nullptr;
     QListWidget *barras_ = nullptr;
     QLabel *rotuloNumero2_ = nullptr;
     QLabel *rotuloNombre2_ = nullptr;
-    QPushButton *salir_ = nullptr;
 };
 
 } // namespace kesto
