@@ -23,6 +23,7 @@
 #include "calculo/fabricaModelos.h"
 #include "comun/avisos.h"
 #include "gui/aplicacionPruebas.h"
+#include "gui/proyectoPruebas.h"
 #include "gui/ventanaPrueba.h"
 #include "interfaz/lienzo.h"
 #include "interfaz/ventanas/fondo.h"
@@ -89,13 +90,7 @@ protected:
     }
 
     // Guarda el modelo como proyecto y lo abre como desde la línea de órdenes.
-    void abrir(const Modelo &m)
-    {
-        const std::string ruta = (dir.ruta() / (m.nombreProyecto + ".kesto")).string();
-        ASSERT_EQ(escribirFicheroProyecto(m, ruta), ErrorGuardado::Ninguno);
-        ASSERT_TRUE(v->abrirProyecto(ruta));
-        v->activar();
-    }
+    void abrir(const Modelo &m) { pruebas::abrirModelo(*v, m, dir.ruta()); }
 
     void calcularConRutinaDePrueba()
     {

@@ -23,11 +23,11 @@
 #include "calculo/fabricaModelos.h"
 #include "comun/avisos.h"
 #include "gui/aplicacionPruebas.h"
+#include "gui/proyectoPruebas.h"
 #include "gui/ventanaPrueba.h"
 #include "interfaz/ventanas/caratula.h"
 #include "interfaz/ventanas/impresora.h"
 #include "interfaz/ventanas/porticoPlano.h"
-#include "modelo/archivoProyecto.h"
 #include "resultados/ventanas/datosBarra.h"
 #include "resultados/ventanas/desplazamientoNudos.h"
 #include "resultados/ventanas/reaccionApoyo.h"
@@ -61,13 +61,7 @@ protected:
         ASSERT_TRUE(v->abrirProyecto(ruta.string()));
         v->activar();
     }
-    void abrir(const Modelo &m)
-    {
-        const std::string ruta = (dir.ruta() / (m.nombreProyecto + ".kesto")).string();
-        ASSERT_EQ(escribirFicheroProyecto(m, ruta), ErrorGuardado::Ninguno);
-        ASSERT_TRUE(v->abrirProyecto(ruta));
-        v->activar();
-    }
+    void abrir(const Modelo &m) { pruebas::abrirModelo(*v, m, dir.ruta()); }
     void calcular()
     {
         v->accion(QStringLiteral("calculoPorticoDesplazado(1)"))->trigger();
