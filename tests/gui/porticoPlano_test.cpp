@@ -23,7 +23,6 @@
 #include "calculo/fabricaModelos.h"
 #include "comun/avisos.h"
 #include "gui/aplicacionPruebas.h"
-#include "gui/proyectoPruebas.h"
 #include "gui/ventanaPrueba.h"
 #include "interfaz/lienzo.h"
 #include "interfaz/ventanas/fondo.h"

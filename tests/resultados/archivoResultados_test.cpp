@@ -355,6 +355,7 @@ TEST(FicheroResultados, PorTrozosIgualQueEnteroYSinRastroSiSeInterrumpe)
     EXPECT_EQ(ficheros, 1);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 namespace {
 // Memoria de datos del proceso en bytes (VmData), 0 si no se sabe.
 std::size_t memoriaDeDatos()
@@ -369,6 +370,7 @@ std::size_t memoriaDeDatos()
     return 0;
 }
 } // namespace
+#endif
 
 // El fichero va al disco por trozos: con la memoria de datos limitada a 16 MiB más de lo que ya
 // usa el proceso, se escribe uno de más de 16 MiB.
