@@ -10,7 +10,7 @@
 
 #include "interfaz/diagramas.h"
 #include "interfaz/vista.h"
-#include "modelo/ventanas/filtroDecimal.h"
+#include "comun/ventanas/filtroDecimal.h"
 
 namespace kesto {
 

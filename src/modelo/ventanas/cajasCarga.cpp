@@ -11,7 +11,7 @@
 
 #include "interfaz/sesion.h"
 #include "modelo/cargas.h"
-#include "modelo/ventanas/filtroDecimal.h"
+#include "comun/ventanas/filtroDecimal.h"
 #include "modelo/ventanas/ventanaFija.h"
 
 namespace kesto {

@@ -13,7 +13,7 @@
 #include "interfaz/sesion.h"
 #include "interfaz/ventanas/fondo.h"
 #include "interfaz/ventanas/impresora.h"
-#include "modelo/ventanas/filtroDecimal.h"
+#include "comun/ventanas/filtroDecimal.h"
 #include "resultados/eleccion.h"
 #include "resultados/ventanas/ventanaResultados.h"
 

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "modelo/modelo.h"
-#include "modelo/ventanas/filtroDecimal.h"
+#include "comun/ventanas/filtroDecimal.h"
 #include "secciones/materiales.h"
 
 namespace kesto {
