@@ -83,32 +83,8 @@ void escalaImpresora(EstadoVista &v, Lienzo &pagina)
 {
     if (!v.hayVistaActual) return;
     const double W = v.vistaActual.ancho;
-    const double H = v.vistaActual.alto;
-    const double L = v.vistaActual.izq;
-    const double T = v.vistaActual.sup;
-
-    Transformacion t;
-    const double m = W > 25 ? std::floor(W / 25) : margenVista(W, H);
-    t.margen = m;
-    if (W >= 4 * H / 3) {
-        t.anchoVisible = W + 2 * m;
-        t.altoVisible = 0.75 * (W + 2 * m);
-        t.origenX = L - m;
-        t.origenY = T + (0.75 * W - H) / 2 + 0.75 * m;
-    } else {
-        t.altoVisible = H + std::floor(1.5 * m);
-        t.anchoVisible = 4 * H / 3 + 2 * m;
-        t.origenY = T + std::floor(0.75 * m);
-        t.origenX = std::floor(L - (4 * H / 3 - W) / 2 - m);
-    }
-    if (!(t.anchoVisible > 0) || !(t.altoVisible > 0) || !std::isfinite(t.anchoVisible) ||
-        !std::isfinite(t.altoVisible) || !std::isfinite(t.origenX) || !std::isfinite(t.origenY))
-        return;
-    t.factorX = Lienzo::kAncho / t.anchoVisible;
-    t.factorY = Lienzo::kAlto / (-t.altoVisible);
-    v.t = t;
-    v.hayTransformacion = true;
-    pagina.fijarOrigen(t.origenX, t.origenY);
+    const double m = W > 25 ? std::floor(W / 25) : margenVista(W, v.vistaActual.alto);
+    escalaConMargen(v, pagina, m, [](double x) { return std::floor(x); });
 }
 
 void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &sel,

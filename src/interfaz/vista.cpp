@@ -52,13 +52,19 @@ void fijarVistaActual(EstadoVista &v, double sup, double izq, double ancho, doub
 void escalaFondo(EstadoVista &v, Lienzo &lienzo)
 {
     if (!v.hayVistaActual) return;
+    escalaConMargen(v, lienzo, margenVista(v.vistaActual.ancho, v.vistaActual.alto),
+                    [](double x) { return x; });
+}
+
+void escalaConMargen(EstadoVista &v, Lienzo &lienzo, double m, double (*redondeo)(double))
+{
+    if (!v.hayVistaActual) return;
     const double W = v.vistaActual.ancho;
     const double H = v.vistaActual.alto;
     const double L = v.vistaActual.izq;
     const double T = v.vistaActual.sup;
 
     Transformacion t;
-    const double m = margenVista(W, H);
     t.margen = m;
     if (W >= 4 * H / 3) {
         t.anchoVisible = W + 2 * m;
@@ -66,14 +72,14 @@ void escalaFondo(EstadoVista &v, Lienzo &lienzo)
         t.origenX = L - m;
         t.origenY = T + (0.75 * W - H) / 2 + 0.75 * m;
     } else {
-        t.altoVisible = H + 1.5 * m;
+        t.altoVisible = H + redondeo(1.5 * m);
         t.anchoVisible = 4 * H / 3 + 2 * m;
-        t.origenY = T + 0.75 * m;
-        t.origenX = L - (4 * H / 3 - W) / 2 - m;
+        t.origenY = T + redondeo(0.75 * m);
+        t.origenX = redondeo(L - (4 * H / 3 - W) / 2 - m);
     }
     // Una ventana sin tamaño no da transformación utilizable: se queda la anterior.
     if (!(t.anchoVisible > 0) || !(t.altoVisible > 0) || !std::isfinite(t.anchoVisible) ||
-        !std::isfinite(t.origenX) || !std::isfinite(t.origenY))
+        !std::isfinite(t.altoVisible) || !std::isfinite(t.origenX) || !std::isfinite(t.origenY))
         return;
     t.factorX = Lienzo::kAncho / t.anchoVisible;
     t.factorY = Lienzo::kAlto / (-t.altoVisible);

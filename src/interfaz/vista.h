@@ -102,6 +102,9 @@ void fijarVistaActual(EstadoVista &v, double sup, double izq, double ancho, doub
 // Calcula la transformación a partir de vistaActual y fija las coordenadas del lienzo. No hace
 // nada sin vistaActual, ni cuando el ancho visible saldría 0 o no finito (queda la anterior).
 void escalaFondo(EstadoVista &v, Lienzo &lienzo);
+// La de escalaFondo con el margen dado; cuando decide el alto, redondeo se aplica a 0,75 y 1,5
+// márgenes y a origenX (la página impresa los quiere enteros).
+void escalaConMargen(EstadoVista &v, Lienzo &lienzo, double margen, double (*redondeo)(double));
 
 // Mundo → lienzo.
 double lienzoX(const EstadoVista &v, double x);
