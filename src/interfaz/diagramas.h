@@ -16,9 +16,6 @@ namespace kesto {
 
 struct Modelo;
 
-// Destino del dibujo: cambia solo los colores.
-enum class Salida { Pantalla = 1, Impresora = 2 };
-
 namespace colores {
 inline constexpr Color axilTraccion = rgb(0, 255, 0);
 inline constexpr Color axilCompresion = rgb(255, 60, 60);

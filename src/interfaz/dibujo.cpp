@@ -319,11 +319,13 @@ Obstaculos obstaculosDeRotulos(const EstadoVista &v, const Modelo &m)
 
 // ---- Cargas --------------------------------------------------------------------------------
 
-void dibujaCargasBN(const EstadoVista &v, const Modelo &m, Lienzo &lienzo)
+void dibujaCargasBN(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salida salida)
 {
     if (!v.hayTransformacion) return;
+    const bool papel = salida == Salida::Impresora;
     Trazado t(v, lienzo);
-    lienzo.colorPluma(colores::carga);
+    lienzo.colorPluma(papel ? coloresPapel::cargaBarra : colores::carga);
+    lienzo.estiloPluma(EstiloLinea::Continua);
     lienzo.anchoPluma(1);
     const int nPuntos = m.nPuntosBarra > 0 ? m.nPuntosBarra : kPuntosBarra;
 
@@ -355,12 +357,13 @@ void dibujaCargasBN(const EstadoVista &v, const Modelo &m, Lienzo &lienzo)
             // En un cable la componente 1 es el pretensado: banda de ancho nulo.
             const bool cable = m.defBarra(fila::unionInicial, b) == unionBarra::cable;
             const double h = cable ? 0.0 : c1 * v.escalaCargas;
-            banda(h, 0);
+            banda(papel ? -h : h, 0);
         }
         if (c2 != 0) banda(0, c2 * v.escalaCargas);
     }
 
     // Cargas de nudo: flechas de 50 cm con la punta en el nudo (2 px) y arco del momento (1 px).
+    lienzo.colorPluma(papel ? coloresPapel::cargaNudo : colores::carga);
     const int nNudos = std::min(m.nNudos, m.cargaNudoComb.elementos());
     for (int n = 1; n <= nNudos; ++n) {
         const double X = xNudo(m, n);

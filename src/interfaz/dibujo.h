@@ -27,6 +27,21 @@ inline constexpr Color sustentacion = rgb(0, 255, 0);
 inline constexpr Color carga = rgb(255, 128, 0);
 } // namespace colores
 
+// Colores del dibujo en papel.
+namespace coloresPapel {
+inline constexpr Color fondo = rgb(255, 255, 255);
+inline constexpr Color numeroNudo = rgb(0, 0, 255);
+inline constexpr Color numeroBarra = rgb(255, 0, 0);
+inline constexpr Color nombreSeccion = rgb(255, 0, 0);
+inline constexpr Color barra = rgb(0, 0, 0);
+inline constexpr Color barraSeleccionada = rgb(255, 0, 0);
+inline constexpr Color nudoSeleccionado = rgb(255, 0, 0);
+inline constexpr Color union_ = rgb(0, 0, 0);
+inline constexpr Color sustentacion = rgb(0, 128, 0);
+inline constexpr Color cargaBarra = rgb(255, 0, 0);
+inline constexpr Color cargaNudo = rgb(192, 64, 0);
+} // namespace coloresPapel
+
 // Número tal como se escribe en el dibujo: un blanco y las cifras (" 7").
 std::string numeroDibujo(int n);
 
@@ -51,7 +66,10 @@ void dibujoRodilloY(Trazado &t, double x, double y);
 // apoyos a la vista.
 Obstaculos obstaculosDeRotulos(const EstadoVista &v, const Modelo &m);
 
-// Cargas combinadas: bandas de las cargas de barra, flechas (2 px) y arcos (1 px) de nudo.
-void dibujaCargasBN(const EstadoVista &v, const Modelo &m, Lienzo &lienzo);
+// Cargas combinadas: bandas de las cargas de barra, flechas (2 px) y arcos (1 px) de nudo. En
+// papel las bandas van en rojo, con la componente 1 hacia las X negativas, y las cargas de nudo
+// en (192, 64, 0).
+void dibujaCargasBN(const EstadoVista &v, const Modelo &m, Lienzo &lienzo,
+                    Salida salida = Salida::Pantalla);
 
 } // namespace kesto

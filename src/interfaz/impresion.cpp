@@ -168,73 +168,6 @@ void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &
     }
 }
 
-void dibujaCargasPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
-{
-    if (!v.hayTransformacion) return;
-    Trazado t(v, pagina);
-    pagina.colorPluma(coloresPapel::cargaBarra);
-    pagina.estiloPluma(EstiloLinea::Continua);
-    pagina.anchoPluma(1);
-    const int nPuntos = m.nPuntosBarra > 0 ? m.nPuntosBarra : kPuntosBarra;
-
-    const int nBarras = std::min(m.nBarras, m.cargaBarraComb.elementos());
-    for (int b = 1; b <= nBarras; ++b) {
-        const double c1 = m.cargaBarraComb(1, b);
-        const double c2 = m.cargaBarraComb(2, b);
-        if (c1 == 0 && c2 == 0) continue;
-        const int i = m.defBarra(fila::nudoInicial, b);
-        const int j = m.defBarra(fila::nudoFinal, b);
-        const double x1 = xNudo(m, i), y1 = yNudo(m, i);
-        const double x2 = xNudo(m, j), y2 = yNudo(m, j);
-        const double L = std::hypot(x2 - x1, y2 - y1);
-        const double dx = L > 0 ? (x2 - x1) / L : 0.0;
-        const double dy = L > 0 ? (y2 - y1) / L : 0.0;
-        const auto banda = [&](double hx, double hy) {
-            t.trazaLinea(x1, y1, x1 + hx, y1 + hy);
-            t.trazaLinea(x1 + hx, y1 + hy, x2 + hx, y2 + hy);
-            t.trazaLinea(x2 + hx, y2 + hy, x2, y2);
-            for (int k = 1; k <= nPuntos - 1; ++k) {
-                const double s = k * L / nPuntos;
-                const double px = x1 + s * dx;
-                const double py = y1 + s * dy;
-                t.trazaLinea(px, py, px + hx, py + hy);
-            }
-        };
-        if (c1 != 0) {
-            const double h = m.defBarra(fila::unionInicial, b) == unionBarra::cable ? 0.0 : c1 * v.escalaCargas;
-            banda(-h, 0);
-        }
-        if (c2 != 0) banda(0, c2 * v.escalaCargas);
-    }
-
-    pagina.colorPluma(coloresPapel::cargaNudo);
-    const int nNudos = std::min(m.nNudos, m.cargaNudoComb.elementos());
-    for (int n = 1; n <= nNudos; ++n) {
-        const double X = xNudo(m, n);
-        const double Y = yNudo(m, n);
-        const double fx = m.cargaNudoComb(1, n);
-        const double fy = m.cargaNudoComb(2, n);
-        const double mz = m.cargaNudoComb(3, n);
-        if (fx != 0 || fy != 0) {
-            pagina.anchoPluma(2);
-            if (fx != 0) {
-                const double sg = fx > 0 ? 1.0 : -1.0;
-                t.trazaLinea(X, Y, X - 50 * sg, Y);
-                t.trazaLinea(X, Y, X - 7 * sg, Y + 7);
-                t.trazaLinea(X, Y, X - 7 * sg, Y - 7);
-            }
-            if (fy != 0) {
-                const double sg = fy > 0 ? 1.0 : -1.0;
-                t.trazaLinea(X, Y, X, Y - 50 * sg);
-                t.trazaLinea(X, Y, X - 7, Y - 7 * sg);
-                t.trazaLinea(X, Y, X + 7, Y - 7 * sg);
-            }
-            pagina.anchoPluma(1);
-        }
-        if (mz != 0) t.trazaArco(X, Y, 15, mz, 7);
-    }
-}
-
 void dibujaSustentacionesPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
 {
     LienzoEnUnColor verde(pagina, coloresPapel::sustentacion);
@@ -275,7 +208,7 @@ void imprimirPantalla(const EstadoVista &vista, Modelo &m, const Seleccion &sel,
             if (i.mostrarDeformadaReal) dibujaDeformadaReal(v, m, pagina, Salida::Impresora);
         }
         if (i.geometriaPorticoBase) dibujaPorticoPapel(v, m, sel, pagina);
-        if (i.dibujaCargas) dibujaCargasPapel(v, m, pagina);
+        if (i.dibujaCargas) dibujaCargasBN(v, m, pagina, Salida::Impresora);
         if (i.mostrarSustentaciones) dibujaSustentacionesPapel(v, m, pagina);
     }
     cajetin(m, pagina);

@@ -15,21 +15,6 @@ namespace kesto {
 struct Modelo;
 struct Seleccion;
 
-// Colores del dibujo en papel.
-namespace coloresPapel {
-inline constexpr Color fondo = rgb(255, 255, 255);
-inline constexpr Color numeroNudo = rgb(0, 0, 255);
-inline constexpr Color numeroBarra = rgb(255, 0, 0);
-inline constexpr Color nombreSeccion = rgb(255, 0, 0);
-inline constexpr Color barra = rgb(0, 0, 0);
-inline constexpr Color barraSeleccionada = rgb(255, 0, 0);
-inline constexpr Color nudoSeleccionado = rgb(255, 0, 0);
-inline constexpr Color union_ = rgb(0, 0, 0);
-inline constexpr Color sustentacion = rgb(0, 128, 0);
-inline constexpr Color cargaBarra = rgb(255, 0, 0);
-inline constexpr Color cargaNudo = rgb(192, 64, 0);
-} // namespace coloresPapel
-
 inline constexpr double kLetraPapel = 8.0;
 
 // Pregunta de "Imprimir" y su título (también el de los mensajes de la impresión).
@@ -45,9 +30,6 @@ void escalaImpresora(EstadoVista &v, Lienzo &pagina);
 // de nudo y círculos de los seleccionados, barras y círculos de unión (código mayor que 0).
 void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &sel,
                         Lienzo &pagina);
-// Cargas combinadas en papel: bandas en rojo (la componente 1 hacia las X negativas) y cargas
-// de nudo en (192, 64, 0).
-void dibujaCargasPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina);
 // Sustentaciones en papel: mismos símbolos y sitios que en pantalla, en (0, 128, 0).
 void dibujaSustentacionesPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina);
 // Cajetín: "KESTO-2D  " en negrita a 6 unidades del borde superior y la carátula a 48,

@@ -24,6 +24,9 @@ constexpr Color rgb(int r, int g, int b)
 
 enum class EstiloLinea { Continua, Punteada };
 
+// Destino del dibujo: la pantalla o el papel (impresora y PDF), cada uno con sus colores.
+enum class Salida { Pantalla = 1, Impresora = 2 };
+
 // Lienzo lógico de 1024 × 768 unidades estirado sobre toda la superficie. Sus coordenadas:
 // borde izquierdo origenX, derecho origenX + 1024, borde superior origenY, inferior
 // origenY − 768 (la Y crece hacia arriba). La pluma (color, estilo, ancho) y la letra son estado
