@@ -132,10 +132,10 @@ namespace {
 // Trazos de un símbolo en unidades de lienzo, relativos al punto (u, v) del nudo.
 class Simbolo {
 public:
-    Simbolo(Trazado &t, double x, double y)
+    Simbolo(Trazado &t, double x, double y, Color color)
         : l_(t.lienzo()), u_(lienzoX(t.vista(), x)), v_(lienzoY(t.vista(), y))
     {
-        l_.colorPluma(colores::sustentacion);
+        l_.colorPluma(color);
     }
     void segmento(double du1, double dv1, double du2, double dv2)
     {
@@ -151,50 +151,50 @@ private:
 
 } // namespace
 
-void dibujoApoyo(Trazado &t, double x, double y)
+void dibujoApoyo(Trazado &t, double x, double y, Color color)
 {
-    Simbolo s(t, x, y);
+    Simbolo s(t, x, y, color);
     s.segmento(0, 0, 16, -16);
     s.segmento(-16, -16, 0, 0);
     s.segmento(24, -16, -24, -16);
     for (double k : {-16, -8, 0, 8, 16, 24}) s.segmento(k, -16, k - 8, -24);
 }
 
-void dibujoEmpotramiento(Trazado &t, double x, double y)
+void dibujoEmpotramiento(Trazado &t, double x, double y, Color color)
 {
-    Simbolo s(t, x, y);
+    Simbolo s(t, x, y, color);
     s.segmento(24, 0, -24, 0);
     for (double k : {-16, -8, 0, 8, 16, 24}) s.segmento(k, 0, k - 8, -8);
 }
 
-void dibujoEmpotramientoVertical(Trazado &t, double x, double y)
+void dibujoEmpotramientoVertical(Trazado &t, double x, double y, Color color)
 {
-    Simbolo s(t, x, y);
+    Simbolo s(t, x, y, color);
     s.segmento(0, 22.5, 0, -22.5);
     for (double k : {-15.0, -7.5, 0.0, 7.5, 15.0, 22.5}) s.segmento(0, k, -7.5, k - 7.5);
 }
 
-void dibujoEmpotramientoX(Trazado &t, double x, double y)
+void dibujoEmpotramientoX(Trazado &t, double x, double y, Color color)
 {
-    Simbolo s(t, x, y);
+    Simbolo s(t, x, y, color);
     s.segmento(16, 0, -16, 0);
     for (double du : {12, 0, -12}) s.aro(du, -8, 4);
     s.segmento(16, -16, -16, -16);
     for (double k : {16, 8, 0, -8, -16}) s.segmento(k, -16, k + 8, -24);
 }
 
-void dibujoEmpotramientoY(Trazado &t, double x, double y)
+void dibujoEmpotramientoY(Trazado &t, double x, double y, Color color)
 {
-    Simbolo s(t, x, y);
+    Simbolo s(t, x, y, color);
     s.segmento(0, 15, 0, -15);
     for (double dv : {11.25, 0.0, -11.25}) s.aro(-7.5, dv, 3.75);
     s.segmento(-15, -15, -15, 15);
     for (double k : {15.0, 7.5, 0.0, -7.5, -15.0}) s.segmento(-15, k, -22.5, k + 7.5);
 }
 
-void dibujoRodilloX(Trazado &t, double x, double y)
+void dibujoRodilloX(Trazado &t, double x, double y, Color color)
 {
-    Simbolo s(t, x, y);
+    Simbolo s(t, x, y, color);
     s.segmento(0, 0, 16, -16);
     s.segmento(-16, -16, 0, 0);
     s.segmento(16, -16, -16, -16);
@@ -204,9 +204,9 @@ void dibujoRodilloX(Trazado &t, double x, double y)
     for (double k : {-16, -8, 0, 8, 16, 24}) s.segmento(k, -32, k - 8, -40);
 }
 
-void dibujoRodilloY(Trazado &t, double x, double y)
+void dibujoRodilloY(Trazado &t, double x, double y, Color color)
 {
-    Simbolo s(t, x, y);
+    Simbolo s(t, x, y, color);
     s.segmento(0, 0, -16, -16);
     s.segmento(-16, -16, -16, 16);
     s.segmento(-16, 16, 0, 0);
@@ -218,8 +218,10 @@ void dibujoRodilloY(Trazado &t, double x, double y)
 
 namespace {
 
-// Símbolo de la sustentación del nudo n en (x, y), según sus coacciones; nada si no tiene.
-void dibujaSimbolo(Trazado &t, const Modelo &m, int n, double x, double y)
+// Símbolo de la sustentación del nudo n en (x, y), según sus coacciones, en el color dado;
+// nada si no tiene.
+void dibujaSimbolo(Trazado &t, const Modelo &m, int n, double x, double y,
+                   Color color = colores::sustentacion)
 {
     const int ax = m.apoyoNudo(1, n);
     const int ay = m.apoyoNudo(2, n);
@@ -227,31 +229,33 @@ void dibujaSimbolo(Trazado &t, const Modelo &m, int n, double x, double y)
     if (ax == 1 && ay == 1 && giro == 1) {
         const bool vertical = n <= m.orientacionApoyo.tamano() && m.orientacionApoyo(n) == 2;
         if (vertical)
-            dibujoEmpotramientoVertical(t, x, y);
+            dibujoEmpotramientoVertical(t, x, y, color);
         else
-            dibujoEmpotramiento(t, x, y);
+            dibujoEmpotramiento(t, x, y, color);
     } else if (ax == 1 && ay == 1 && giro == 0) {
-        dibujoApoyo(t, x, y);
+        dibujoApoyo(t, x, y, color);
     } else if (ax == 0 && ay == 1 && giro == 0) {
-        dibujoRodilloX(t, x, y);
+        dibujoRodilloX(t, x, y, color);
     } else if (ax == 1 && ay == 0 && giro == 0) {
-        dibujoRodilloY(t, x, y);
+        dibujoRodilloY(t, x, y, color);
     } else if (ax == 1 && ay == 0 && giro == 1) {
-        dibujoEmpotramientoY(t, x, y);
+        dibujoEmpotramientoY(t, x, y, color);
     } else if (ax == 0 && ay == 1 && giro == 1) {
-        dibujoEmpotramientoX(t, x, y);
+        dibujoEmpotramientoX(t, x, y, color);
     }
 }
 
 } // namespace
 
-void dibujaSustentaciones(const EstadoVista &v, const Modelo &m, Lienzo &lienzo)
+void dibujaSustentaciones(const EstadoVista &v, const Modelo &m, Lienzo &lienzo, Salida salida)
 {
     if (!v.interruptores.mostrarSustentaciones || !v.hayTransformacion) return;
     Trazado t(v, lienzo);
     // Con la deformada a la vista el símbolo sigue al nudo desplazado; solo con resultados del
     // modelo actual (los desplazamientos viejos no corresponden a los nudos de ahora).
     const bool desplazado = v.interruptores.mostrarDeformadaReal && m.hayResultados == 1;
+    const Color color =
+        salida == Salida::Impresora ? coloresPapel::sustentacion : colores::sustentacion;
     const int nConApoyo = std::min(m.nNudos, m.apoyoNudo.elementos());
     for (int n = 1; n <= nConApoyo; ++n) {
         double x = xNudo(m, n);
@@ -260,7 +264,7 @@ void dibujaSustentaciones(const EstadoVista &v, const Modelo &m, Lienzo &lienzo)
             x = x + v.escalaDeformada * m.despNudo(1, n);
             y = y + v.escalaDeformada * m.despNudo(2, n);
         }
-        dibujaSimbolo(t, m, n, x, y);
+        dibujaSimbolo(t, m, n, x, y, color);
     }
 }
 

@@ -49,17 +49,20 @@ std::string numeroDibujo(int n);
 void dibujaPortico(EstadoVista &v, const Modelo &m, const Seleccion &sel, Lienzo &lienzo);
 
 // Símbolos de las sustentaciones (si "Mostrar sustentaciones" está marcado), en la posición del
-// nudo o, con la deformada a la vista y resultados válidos, en la desplazada.
-void dibujaSustentaciones(const EstadoVista &v, const Modelo &m, Lienzo &lienzo);
+// nudo o, con la deformada a la vista y resultados válidos, en la desplazada. En papel, los
+// mismos trazos en (0, 128, 0).
+void dibujaSustentaciones(const EstadoVista &v, const Modelo &m, Lienzo &lienzo,
+                          Salida salida = Salida::Pantalla);
 
-// Los siete símbolos, en (x, y) del mundo, en el color de las sustentaciones.
-void dibujoApoyo(Trazado &t, double x, double y);
-void dibujoEmpotramiento(Trazado &t, double x, double y);
-void dibujoEmpotramientoVertical(Trazado &t, double x, double y);
-void dibujoEmpotramientoX(Trazado &t, double x, double y);
-void dibujoEmpotramientoY(Trazado &t, double x, double y);
-void dibujoRodilloX(Trazado &t, double x, double y);
-void dibujoRodilloY(Trazado &t, double x, double y);
+// Los siete símbolos, en (x, y) del mundo, en el color dado (el de las sustentaciones).
+void dibujoApoyo(Trazado &t, double x, double y, Color color = colores::sustentacion);
+void dibujoEmpotramiento(Trazado &t, double x, double y, Color color = colores::sustentacion);
+void dibujoEmpotramientoVertical(Trazado &t, double x, double y,
+                                 Color color = colores::sustentacion);
+void dibujoEmpotramientoX(Trazado &t, double x, double y, Color color = colores::sustentacion);
+void dibujoEmpotramientoY(Trazado &t, double x, double y, Color color = colores::sustentacion);
+void dibujoRodilloX(Trazado &t, double x, double y, Color color = colores::sustentacion);
+void dibujoRodilloY(Trazado &t, double x, double y, Color color = colores::sustentacion);
 
 // Lo que los textos del dibujo deben evitar con la transformación actual: las barras, los
 // círculos de las uniones, las flechas de las cargas de nudo a la vista y los símbolos de los

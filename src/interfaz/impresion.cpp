@@ -17,66 +17,6 @@ namespace {
 double xNudo(const Modelo &m, int n) { return m.coordNudo(1, n); }
 double yNudo(const Modelo &m, int n) { return m.coordNudo(2, n); }
 
-// Lienzo que pasa cada primitiva a otro con su pluma y su letra, pero siempre en un color: así
-// las rutinas de la pantalla dibujan sus símbolos en el color del papel.
-class LienzoEnUnColor : public Lienzo {
-public:
-    LienzoEnUnColor(Lienzo &destino, Color color) : d_(destino), color_(color)
-    {
-        fijarOrigen(d_.origenX(), d_.origenY());
-        tamanoLetra(d_.tamanoLetra());
-        negrita(d_.negrita());
-    }
-    void borrar() override {}
-    void linea(double u1, double v1, double u2, double v2) override
-    {
-        pasarPluma();
-        d_.linea(u1, v1, u2, v2);
-    }
-    void punto(double u, double v) override
-    {
-        pasarPluma();
-        d_.punto(u, v);
-    }
-    void circulo(double u, double v, double r, bool relleno) override
-    {
-        pasarPluma();
-        d_.circulo(u, v, r, relleno);
-    }
-    void arco(double u, double v, double r, double inicio, double fin) override
-    {
-        pasarPluma();
-        d_.arco(u, v, r, inicio, fin);
-    }
-    void texto(double u, double v, std::string_view s) override
-    {
-        pasarPluma();
-        d_.texto(u, v, s);
-    }
-    double anchoTexto(std::string_view s) override
-    {
-        pasarPluma();
-        return d_.anchoTexto(s);
-    }
-    double altoTexto(std::string_view s) override
-    {
-        pasarPluma();
-        return d_.altoTexto(s);
-    }
-
-private:
-    void pasarPluma()
-    {
-        d_.colorPluma(color_);
-        d_.estiloPluma(estiloPluma());
-        d_.anchoPluma(anchoPluma());
-        d_.tamanoLetra(tamanoLetra());
-        d_.negrita(negrita());
-    }
-    Lienzo &d_;
-    Color color_;
-};
-
 } // namespace
 
 void escalaImpresora(EstadoVista &v, Lienzo &pagina)
@@ -168,12 +108,6 @@ void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &
     }
 }
 
-void dibujaSustentacionesPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina)
-{
-    LienzoEnUnColor verde(pagina, coloresPapel::sustentacion);
-    dibujaSustentaciones(v, m, verde);
-}
-
 void cajetin(const Modelo &m, Lienzo &pagina)
 {
     pagina.tamanoLetra(kLetraPapel);
@@ -209,7 +143,7 @@ void imprimirPantalla(const EstadoVista &vista, Modelo &m, const Seleccion &sel,
         }
         if (i.geometriaPorticoBase) dibujaPorticoPapel(v, m, sel, pagina);
         if (i.dibujaCargas) dibujaCargasBN(v, m, pagina, Salida::Impresora);
-        if (i.mostrarSustentaciones) dibujaSustentacionesPapel(v, m, pagina);
+        if (i.mostrarSustentaciones) dibujaSustentaciones(v, m, pagina, Salida::Impresora);
     }
     cajetin(m, pagina);
 }

@@ -1,6 +1,7 @@
-// impresion.h — página impresa del dibujo: transformación de la impresora, gemelos en papel del
-// dibujo de la estructura, cargas y sustentaciones, cajetín, regla de la carátula y nombre libre
-// del PDF que sustituye a la impresora. Todo sobre un Lienzo: impresora, PDF y pruebas.
+// impresion.h — página impresa del dibujo: transformación de la impresora, dibujo de la
+// estructura en papel, cajetín, regla de la carátula y nombre libre del PDF que sustituye a la
+// impresora. Las cargas, las sustentaciones y los diagramas en papel son los de la pantalla con
+// Salida::Impresora. Todo sobre un Lienzo: impresora, PDF y pruebas.
 #pragma once
 
 #include <filesystem>
@@ -30,8 +31,6 @@ void escalaImpresora(EstadoVista &v, Lienzo &pagina);
 // de nudo y círculos de los seleccionados, barras y círculos de unión (código mayor que 0).
 void dibujaPorticoPapel(const EstadoVista &v, const Modelo &m, const Seleccion &sel,
                         Lienzo &pagina);
-// Sustentaciones en papel: mismos símbolos y sitios que en pantalla, en (0, 128, 0).
-void dibujaSustentacionesPapel(const EstadoVista &v, const Modelo &m, Lienzo &pagina);
 // Cajetín: "KESTO-2D  " en negrita a 6 unidades del borde superior y la carátula a 48,
 // centrados en la página, con letra de 8.
 void cajetin(const Modelo &m, Lienzo &pagina);
