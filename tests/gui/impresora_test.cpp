@@ -153,6 +153,8 @@ TEST(ExportarDibujo, TresFormatosYProporcionesReales)
     const std::string svg = pruebas::leerFichero(d / "portico.SVG");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("<polyline"), std::string::npos);
+    // Como el PNG, el SVG lleva el fondo de la pantalla: sobre blanco no se verían las barras.
+    EXPECT_NE(svg.find("fill=\"#000050\""), std::string::npos);
     const PaginasPdf p = leerPdf(pruebas::leerFichero(d / "portico.pdf"));
     EXPECT_EQ(p.paginas, 1);
     EXPECT_NEAR(p.ancho / p.alto, 4.0 / 3, 0.01);

@@ -35,8 +35,8 @@ QPageLayout::Orientation aQt(Orientacion o)
 // Dibuja la página en el dispositivo ya preparado.
 void dibujarEn(QPaintDevice &dispositivo, const DibujoPagina &dibujo)
 {
+    // Cada dibujo pone su fondo: la página impresa, el del papel; el de la pantalla, el suyo.
     LienzoQt lienzo(&dispositivo);
-    lienzo.colorFondo(rgb(255, 255, 255));
     dibujo(lienzo);
     lienzo.terminar();
 }
