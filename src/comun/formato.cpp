@@ -252,7 +252,7 @@ template <std::size_t... K>
 std::uint64_t dividirPorPotencia(std::uint64_t n, std::size_t k, std::index_sequence<K...>)
 {
     std::uint64_t q = 0;
-    ((k == K ? (q = n / kPotencias[K], true) : false) || ...);
+    static_cast<void>(((k == K ? (q = n / kPotencias[K], true) : false) || ...));
     return q;
 }
 std::uint64_t dividirPorPotencia(std::uint64_t n, std::size_t k)
