@@ -76,20 +76,22 @@ void EnlaceKesto::enlazar()
 {
     if (manejador_ == nullptr) {
         estado_ = Estado::NoEncontrada;
-        if (buscarEnSistema_) {
-            manejador_ = abrir(kNombreBiblioteca);
-            if (manejador_ != nullptr) fichero_ = kNombreBiblioteca;
-        }
+        // Primero la copia que acompaña al programa (la de su misma versión); las rutas del
+        // sistema solo si no la hay.
         for (const auto &carpeta : carpetas_) {
-            if (manejador_ != nullptr) break;
             const fs::path ruta = fs::path(carpeta) / kNombreBiblioteca;
             std::error_code ec;
             if (!fs::is_regular_file(ruta, ec)) continue;
             manejador_ = abrir(ruta.string());
-            if (manejador_ != nullptr)
+            if (manejador_ != nullptr) {
                 fichero_ = ruta.string();
-            else
-                estado_ = Estado::NoCargada;
+                break;
+            }
+            estado_ = Estado::NoCargada;
+        }
+        if (manejador_ == nullptr && buscarEnSistema_) {
+            manejador_ = abrir(kNombreBiblioteca);
+            if (manejador_ != nullptr) fichero_ = kNombreBiblioteca;
         }
         if (manejador_ == nullptr) return;
     }

@@ -28,10 +28,10 @@ public:
         SinRutina,      // la biblioteca no exporta KESTO
     };
 
-    // Búsqueda del programa: rutas del sistema y después la carpeta del programa
-    // (la del ejecutable en curso cuando carpetaPrograma está vacía).
+    // Búsqueda del programa: la carpeta del programa (la del ejecutable en curso cuando
+    // carpetaPrograma está vacía) y después las rutas del sistema.
     explicit EnlaceKesto(std::string carpetaPrograma = {});
-    // Búsqueda a medida: primero el sistema si se pide, luego cada carpeta en orden.
+    // Búsqueda a medida: cada carpeta en orden y después el sistema, si se pide.
     EnlaceKesto(std::vector<std::string> carpetas, bool buscarEnSistema);
     // Rutina ya enlazada (pruebas del conductor con una rutina propia).
     explicit EnlaceKesto(KestoFuncion rutina);

@@ -280,6 +280,21 @@ TEST_F(LineaComandos, SinBibliotecaAvisaYTerminaConUno)
     EXPECT_FALSE(fs::exists(carpeta.ruta() / "viga.xls"));
 }
 
+TEST_F(LineaComandos, LaBibliotecaDeLaCarpetaDelProgramaVaAntesQueLaDelSistema)
+{
+    // Junto a la copia del programa, una biblioteca de otra versión; en la ruta del sistema, la
+    // buena. Se usa la de la carpeta del programa, que es la que se rechaza.
+    fs::copy_file(programa(), carpeta.ruta() / "kesto2d");
+    fs::copy_file(fs::path(KESTO_DIR_OTRA_VERSION) / "libKesto.so", carpeta.ruta() / "libKesto.so");
+    copiarEjemplo("viga", carpeta.ruta());
+    const Ejecucion e = ejecutar(carpeta.ruta() / "kesto2d", "--calcular viga.kesto", carpeta.ruta(),
+                                 "LC_ALL=C LD_LIBRARY_PATH='" + std::string(KESTO_DIR_BIN) + "'");
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_NE(e.errores.find("El archivo Kesto.dll no corresponde a esta versión."), std::string::npos)
+        << e.errores;
+    EXPECT_FALSE(fs::exists(carpeta.ruta() / "viga.xls"));
+}
+
 // La misma orden dentro del proceso (corre también con los sanitizadores, sin Qt).
 TEST(CalcularDesdeLineaComandos, CodigosYFicheroSinPrograma)
 {
