@@ -2,7 +2,13 @@
 // rótulas, temperatura y pretensado, con su registroBarra) y pasada de rigidez (rigidezBarras:
 // matriz 6 × 6 de cada barra con rótulas condensadas y términos geométricos, y montaje).
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "interno.h"
 
@@ -181,9 +187,31 @@ void cargasBarras(Llamada &ll, Trabajo &tr, FicheroAuxiliar &aux)
     }
 }
 
+namespace {
+
+// Las páginas de la matriz que el proceso aún no ha tocado se piden al sistema de una vez:
+// ponerlas a cero una a una cuesta una interrupción por página. Si el sistema no sabe hacerlo,
+// se piden al tocarlas, como siempre.
+void prepararPaginas(void *inicio, std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const long pagina = ::sysconf(_SC_PAGESIZE);
+    if (pagina <= 0 || bytes == 0) return;
+    const auto p = reinterpret_cast<std::uintptr_t>(inicio);
+    const auto primera = p - p % static_cast<std::uintptr_t>(pagina);
+    ::madvise(reinterpret_cast<void *>(primera), p + bytes - primera, MADV_POPULATE_WRITE);
+#else
+    static_cast<void>(inicio);
+    static_cast<void>(bytes);
+#endif
+}
+
+} // namespace
+
 void rigidezBarras(Llamada &ll, Trabajo &tr)
 {
     const std::size_t n = static_cast<std::size_t>(tr.nGdl);
+    prepararPaginas(tr.rigidezGlobal, n * n * sizeof(double));
     std::memset(tr.rigidezGlobal, 0, n * n * sizeof(double));
 
     const bool segundoOrden = ll.tipoCalculo >= 2;
