@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "calculo/leyesBarra.h"
 #include "comun/ficheroSeguro.h"
@@ -336,10 +338,11 @@ std::string puntosDeBarras(const Modelo &m, char sep, int desde, int hasta)
     return std::move(g).texto();
 }
 
-// La tabla punto a punto es la mayor parte del fichero. Va por rondas de barras: otro hilo
-// escribe aparte la segunda mitad de cada ronda mientras este escribe la primera, y se añade
-// después en su orden; lo que se guarda aparte está acotado por la ronda. La primera ronda
-// empieza ya al crear la tabla, mientras este hilo escribe las secciones anteriores.
+// La tabla punto a punto es la mayor parte del fichero. Va por rondas de barras; en cada ronda
+// este hilo toma bloques desde el principio y otro hilo, desde el final, los escribe aparte;
+// cuando no quedan bloques, lo de aparte se añade en su orden. Así se reparten el trabajo
+// aunque este hilo empiece más tarde (la primera ronda se lanza al crear la tabla, mientras
+// este hilo escribe las secciones anteriores) y lo guardado aparte no pasa de una ronda.
 class TablaPuntos {
 public:
     TablaPuntos(const Modelo &m, char sep) : m_(m), sep_(sep) { lanzar(1); }
@@ -352,25 +355,53 @@ public:
         f.fin();
         for (int desde = 1; desde <= m_.nBarras; desde += kRonda) {
             if (desde > 1) lanzar(desde);
-            const int hasta = std::min(m_.nBarras, desde + kRonda - 1);
-            const int ultimaPropia = aparte_.valid() ? primeraAparte_ - 1 : hasta;
-            for (int i = desde; i <= ultimaPropia; ++i) puntosDeBarra(f, m_, i);
-            if (aparte_.valid()) f.bloque(aparte_.get());
+            int primera = 0, ultima = 0;
+            while (tomar(true, primera, ultima))
+                for (int i = primera; i <= ultima; ++i) puntosDeBarra(f, m_, i);
+            if (aparte_.valid()) {
+                aparte_.get();  // espera al otro hilo y pasa sus errores
+                for (auto b = bloques_.rbegin(); b != bloques_.rend(); ++b) f.bloque(*b);
+            }
         }
     }
 
 private:
-    static constexpr int kRonda = 256, kMinimoEnParalelo = 32;
+    static constexpr int kRonda = 256, kMinimoEnParalelo = 32, kBloque = 8;
 
-    // Lanza aparte la segunda mitad de la ronda que empieza en desde.
+    // Reserva el bloque siguiente por delante (este hilo) o por detrás (el otro); false si la
+    // ronda ya está repartida.
+    bool tomar(bool delante, int &primera, int &ultima)
+    {
+        const std::lock_guard<std::mutex> cerrojo(reparto_);
+        if (siguiente_ > ultimaLibre_) return false;
+        if (delante) {
+            primera = siguiente_;
+            ultima = std::min(ultimaLibre_, siguiente_ + kBloque - 1);
+            siguiente_ = ultima + 1;
+        } else {
+            ultima = ultimaLibre_;
+            primera = std::max(siguiente_, ultimaLibre_ - kBloque + 1);
+            ultimaLibre_ = primera - 1;
+        }
+        return true;
+    }
+
+    // El otro hilo: bloques desde el final de la ronda, cada uno en su texto.
+    void escribirAparte()
+    {
+        int primera = 0, ultima = 0;
+        while (tomar(false, primera, ultima)) bloques_.push_back(puntosDeBarras(m_, sep_, primera, ultima));
+    }
+
+    // Prepara la ronda que empieza en desde y lanza el otro hilo si merece la pena.
     void lanzar(int desde)
     {
-        const int hasta = std::min(m_.nBarras, desde + kRonda - 1);
-        if (hasta - desde + 1 < kMinimoEnParalelo) return;
-        primeraAparte_ = desde + (hasta - desde + 1) / 2;
+        bloques_.clear();
+        siguiente_ = desde;
+        ultimaLibre_ = std::min(m_.nBarras, desde + kRonda - 1);
+        if (ultimaLibre_ - desde + 1 < kMinimoEnParalelo) return;
         try {
-            aparte_ = std::async(std::launch::async, puntosDeBarras, std::cref(m_), sep_,
-                                 primeraAparte_, hasta);
+            aparte_ = std::async(std::launch::async, &TablaPuntos::escribirAparte, this);
         } catch (const std::system_error &) {
             // Sin otro hilo: toda la ronda en este.
         }
@@ -378,8 +409,10 @@ private:
 
     const Modelo &m_;
     char sep_;
-    int primeraAparte_ = 0;
-    std::future<std::string> aparte_;
+    std::mutex reparto_;
+    int siguiente_ = 1, ultimaLibre_ = 0;  // barras sin tomar de la ronda
+    std::vector<std::string> bloques_;     // del otro hilo, del último al primero
+    std::future<void> aparte_;             // el último: se espera antes de destruir lo demás
 };
 
 void componer(Lineas &f, const Modelo &m)
