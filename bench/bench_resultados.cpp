@@ -68,6 +68,24 @@ void BM_Patron(benchmark::State &estado, const char *patron)
     }
 }
 BENCHMARK_CAPTURE(BM_Patron, fijo, "#####0.000");
+
+// Como en el fichero: patrón desmontado al compilar y texto que crece sin cadenas intermedias.
+void BM_AnadirFijo(benchmark::State &estado)
+{
+    std::mt19937_64 g(7);
+    std::uniform_real_distribution<double> exponente(-6, 6);
+    std::vector<double> v(4096);
+    for (auto &x : v) x = ((g() & 1) ? -1 : 1) * std::pow(10.0, exponente(g));
+    std::string texto;
+    texto.reserve(4096 * 24);
+    std::size_t i = 0;
+    for (auto _ : estado) {
+        if ((i & 4095) == 0) texto.clear();
+        anadirFormato(texto, v[i++ & 4095], "#####0.000", '.');
+        benchmark::DoNotOptimize(texto.data());
+    }
+}
+BENCHMARK(BM_AnadirFijo);
 BENCHMARK_CAPTURE(BM_Patron, exponencial, "0.000 E-");
 BENCHMARK_CAPTURE(BM_Patron, entero, "#0");
 

@@ -278,20 +278,66 @@ void escribirCifras(std::uint64_t n, char *fin, std::size_t cifras)
     }
 }
 
+// Cifras decimales de n (1 para el 0).
+int cifrasDe(std::uint64_t n)
+{
+    const int aprox = (std::bit_width(n) * 1233) >> 12;  // floor(log10 2^bits)
+    return aprox + (n >= kPotencias[static_cast<std::size_t>(aprox)] ? 1 : 0) + (n == 0 ? 1 : 0);
+}
+
+// Camino directo de la forma fija: q = a·10^nDec redondeado a la mitad lejos de cero, con un
+// producto entero exacto (a = m·2^−d), sin pasar por las 15 cifras. Es el mismo resultado
+// mientras q tenga menos de 15 cifras: el doble redondeo (a 15 cifras y luego a los decimales)
+// solo cambia algo cuando la fracción queda justo por debajo de la mitad, a menos de media
+// unidad de la cifra 15, y ahí (con margen) devuelve false para que decida el camino general.
+bool fijoDirecto(double a, int nDec, std::uint64_t &q)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int campo = static_cast<int>(bits >> 52);
+    const int d = 1075 - campo;
+    if (d >= 120) {  // a < 2^−67: por 10^9 aún no llega a media unidad
+        q = 0;
+        return true;
+    }
+    if (d <= 0) return false;  // a ≥ 2^52
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const U128 t = static_cast<U128>(m) * kPotencias[static_cast<std::size_t>(nDec)];
+    const U128 entero = t >> d;
+    if (entero >= kDecada / 10) return false;  // 15 cifras o más: las da el camino general
+    const U128 resto = t - (entero << d);
+    const U128 mitad = static_cast<U128>(1) << (d - 1);
+    q = static_cast<std::uint64_t>(entero);
+    if (resto >= mitad) {
+        ++q;
+        return true;
+    }
+    // La cifra 15 pesa 10^−quita unidades del último decimal; 10^quita ≥ 2^(3·quita).
+    const int quita = q == 0 ? kCifras : kCifras - cifrasDe(q);
+    const int corrimiento = 3 * quita;
+    const U128 ventana = corrimiento <= d - 1 ? mitad >> corrimiento : 0;
+    return mitad - resto > ventana + 1;
+}
+
 void formatoFijo(std::string &destino, double valor, const PatronNumero &p, char sep)
 {
-    const Cifras15 c = cifras15(valor);
     const int nDec = static_cast<int>(p.decimales.size());
-    // q = el número por 10^nDec, ya redondeado: se quitan las cifras de las 15 que quedan por
-    // debajo del último decimal (o se añaden ceros si faltan).
-    const int quita = kCifras - 1 - c.exponente - nDec;
     const std::size_t minEnt = p.minEnteras;
-    if (nDec > 18 || quita < -4 || minEnt > 40 || p.prefijo.size() + p.sufijo.size() > 64) {
-        destino += formatoFijoGeneral(valor, c, p, sep);
+    if (minEnt > 40 || p.prefijo.size() + p.sufijo.size() > 64) {
+        destino += formatoFijoGeneral(valor, cifras15(valor), p, sep);
         return;
     }
-    const std::uint64_t q = quita > 0 ? quitarCifras(c.n, quita)
-                                      : c.n * kPotencias[static_cast<std::size_t>(-quita)];
+    std::uint64_t q = 0;
+    if (nDec > 9 || !fijoDirecto(std::fabs(valor), nDec, q)) {
+        const Cifras15 c = cifras15(valor);
+        // q = el número por 10^nDec, ya redondeado: se quitan las cifras de las 15 que quedan
+        // por debajo del último decimal (o se añaden ceros si faltan).
+        const int quita = kCifras - 1 - c.exponente - nDec;
+        if (nDec > 18 || quita < -4) {
+            destino += formatoFijoGeneral(valor, c, p, sep);
+            return;
+        }
+        q = quita > 0 ? quitarCifras(c.n, quita) : c.n * kPotencias[static_cast<std::size_t>(-quita)];
+    }
     const std::uint64_t potencia = kPotencias[static_cast<std::size_t>(nDec)];
     const std::uint64_t entera = dividirPorPotencia(q, static_cast<std::size_t>(nDec));
     const std::uint64_t decimales = q - entera * potencia;
