@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -175,3 +176,68 @@ TEST(CarpetaDeTrabajo, ElCalculoVaEnUnaCarpetaPropiaNuncaEnLaDelUsuario)
 }
 
 } // namespace
+
+namespace {
+
+// Cambia variables de entorno mientras vive y las deja después como estaban.
+class EntornoCambiado {
+public:
+    void poner(const char *nombre, const char *valor)
+    {
+        const char *antes = std::getenv(nombre);
+        antes_.push_back({nombre, antes != nullptr, antes ? antes : ""});
+        if (valor != nullptr)
+            ::setenv(nombre, valor, 1);
+        else
+            ::unsetenv(nombre);
+    }
+    ~EntornoCambiado()
+    {
+        for (auto v = antes_.rbegin(); v != antes_.rend(); ++v) {
+            if (v->habia)
+                ::setenv(v->nombre.c_str(), v->valor.c_str(), 1);
+            else
+                ::unsetenv(v->nombre.c_str());
+        }
+    }
+
+private:
+    struct Variable {
+        std::string nombre;
+        bool habia;
+        std::string valor;
+    };
+    std::vector<Variable> antes_;
+};
+
+fs::path carpetaDelCalculo()
+{
+    Modelo m = mensula().construir();
+    AvisosGrabados a;
+    GanchosCalculo g;
+    EnlaceKesto enlace(&kestoMiron);
+    calculoGeneral(m, a, enlace, g);
+    return visto.carpeta;
+}
+
+} // namespace
+
+TEST(CarpetaDeTrabajo, SinTmpdirVaALaCarpetaDeEjecucionDelUsuarioYConTmpdirAEsa)
+{
+    pruebas::DirectorioTemporal ejecucion, elegida;
+    EntornoCambiado entorno;
+    for (const char *v : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) entorno.poner(v, nullptr);
+    entorno.poner("XDG_RUNTIME_DIR", ejecucion.ruta().c_str());
+    EXPECT_EQ(fs::canonical(carpetaDelCalculo().parent_path()), fs::canonical(ejecucion.ruta()));
+    EXPECT_TRUE(fs::is_empty(ejecucion.ruta()));  // borrada al terminar
+
+    entorno.poner("TMPDIR", elegida.ruta().c_str());
+    EXPECT_EQ(fs::canonical(carpetaDelCalculo().parent_path()), fs::canonical(elegida.ruta()));
+
+    // Una carpeta de ejecución que no existe se salta: la carpeta propia va en otra.
+    entorno.poner("TMPDIR", nullptr);
+    entorno.poner("XDG_RUNTIME_DIR", (ejecucion.ruta() / "no_existe").c_str());
+    const fs::path otra = carpetaDelCalculo();
+    EXPECT_NE(otra.parent_path(), ejecucion.ruta() / "no_existe");
+    EXPECT_EQ(otra.filename().string().rfind("kesto2d-", 0), 0u) << otra;
+}
