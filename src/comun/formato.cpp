@@ -488,6 +488,33 @@ std::string textoConBlanco(double valor, char separadorDecimal)
     return t;
 }
 
+bool leerDecimalCorto(std::string_view texto, double &valor)
+{
+    static constexpr double kPotenciasExactas[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negativo = !texto.empty() && texto[0] == '-';
+    if (negativo) ++i;
+    std::uint64_t n = 0;
+    int cifras = 0, decimales = 0, cifrasAntesDelPunto = -1;
+    for (; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            if (++cifras > kCifras) return false;
+            n = n * 10 + static_cast<std::uint64_t>(c - '0');
+            if (cifrasAntesDelPunto >= 0) ++decimales;
+        } else if (c == '.' && cifrasAntesDelPunto < 0 && cifras > 0) {
+            cifrasAntesDelPunto = cifras;
+        } else {
+            return false;
+        }
+    }
+    if (cifras == 0 || (cifrasAntesDelPunto >= 0 && decimales == 0)) return false;
+    const double v = static_cast<double>(n) / kPotenciasExactas[decimales];
+    valor = negativo ? -v : v;
+    return true;
+}
+
 std::optional<double> leerNumero(std::string_view texto, bool comaDecimal)
 {
     const auto blanco = [](char c) { return c == ' ' || c == '\t'; };

@@ -84,6 +84,11 @@ std::string textoConBlanco(double valor, char separadorDecimal = '.');
 // Separador decimal que corresponde al indicador comaDecimal.
 inline char separador(bool comaDecimal) { return comaDecimal ? ',' : '.'; }
 
+// Lectura rápida de "[-]cifras[.cifras]" con 15 cifras como mucho: el entero exacto entre una
+// potencia de diez exacta, con un solo redondeo, da el mismo valor que std::from_chars. Con
+// otra forma (exponente, signo +, más cifras, punto sin cifras a un lado) devuelve false.
+bool leerDecimalCorto(std::string_view texto, double &valor);
+
 // Lee el texto de una caja como número del sistema (signo, cifras, separador, exponente,
 // blancos a los lados), sin depender de la configuración regional; nada si está vacío o no es un
 // número finito.

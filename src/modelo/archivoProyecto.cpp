@@ -181,6 +181,7 @@ public:
         if (c.empty() || c.front() == '+' || (c.size() < antes && c.front() == '-'))
             fallo(std::string("dato que no es un número en ") + apartado_);
         double v = 0.0;
+        if (leerDecimalCorto(c, v)) return v;  // lo normal: sin exponente y hasta 15 cifras
         const auto [fin, ec] = std::from_chars(c.data(), c.data() + c.size(), v);
         if (ec == std::errc::result_out_of_range || (ec == std::errc{} && !std::isfinite(v)))
             fallo(std::string("número fuera de rango o no finito en ") + apartado_);

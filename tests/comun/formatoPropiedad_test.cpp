@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -88,5 +89,34 @@ TEST(FormatoPropiedad, MismosBytesQueLaVersionAnteriorEnUnMillonDeNumeros)
             ADD_FAILURE() << std::hexfloat << v << " texto con blanco: " << corto << " frente a "
                           << antiguo::textoConBlanco(v, sep);
         }
+    }
+}
+
+// La lectura rápida de los decimales cortos da los mismos bits que std::from_chars, y deja para
+// from_chars toda forma que no es suya.
+TEST(FormatoPropiedad, LecturaDeDecimalesCortosIgualQueFromChars)
+{
+    std::mt19937_64 g(20261213);
+    int fallos = 0;
+    for (int i = 0; i < 1000000 && fallos < 20; ++i) {
+        const int cifras = 1 + static_cast<int>(g() % 15);
+        std::string t = (g() & 1) ? "-" : "";
+        const int punto = static_cast<int>(g() % static_cast<std::uint64_t>(cifras + 1));  // cifras: sin punto
+        for (int k = 0; k < cifras; ++k) {
+            if (k == punto && k > 0) t += '.';
+            t += static_cast<char>('0' + g() % 10);
+        }
+        double rapido = 0, exacto = 0;
+        std::from_chars(t.data(), t.data() + t.size(), exacto);
+        if (!leerDecimalCorto(t, rapido) ||
+            std::bit_cast<std::uint64_t>(rapido) != std::bit_cast<std::uint64_t>(exacto)) {
+            ++fallos;
+            ADD_FAILURE() << t << ": " << std::hexfloat << rapido << " frente a " << exacto;
+        }
+    }
+    for (const char *ajena : {"", "-", "+1", "1e5", "1.", ".5", "-.5", "1.2.3", " 1", "1 ", "0x10",
+                              "1234567890123456", "0.000000000000001", "inf", "nan", "1,5"}) {
+        double v = 0;
+        EXPECT_FALSE(leerDecimalCorto(ajena, v)) << ajena;
     }
 }
