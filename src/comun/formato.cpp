@@ -338,28 +338,27 @@ void formatoFijo(std::string &destino, double valor, const PatronNumero &p, char
         }
         q = quita > 0 ? quitarCifras(c.n, quita) : c.n * kPotencias[static_cast<std::size_t>(-quita)];
     }
-    const std::uint64_t potencia = kPotencias[static_cast<std::size_t>(nDec)];
-    const std::uint64_t entera = dividirPorPotencia(q, static_cast<std::size_t>(nDec));
-    const std::uint64_t decimales = q - entera * potencia;
-
-    std::array<char, 192> buf;
-    char *w = buf.data();
-    w = std::copy(p.prefijo.begin(), p.prefijo.end(), w);
-    if (std::signbit(valor) && valor != 0.0) *w++ = '-';
-    std::array<char, 24> cifrasEnt;
-    const std::size_t largoEnt =
-        entera == 0 ? 0
-                    : static_cast<std::size_t>(
-                          std::to_chars(cifrasEnt.data(), cifrasEnt.data() + cifrasEnt.size(), entera).ptr -
-                          cifrasEnt.data());
-    if (largoEnt < minEnt) w = std::fill_n(w, minEnt - largoEnt, '0');
-    w = std::copy_n(cifrasEnt.data(), largoEnt, w);
-    if (p.punto) *w++ = sep;
-    char *dec = w;
-    escribirCifras(decimales, dec + nDec, static_cast<std::size_t>(nDec));
-    w = dec + sinCerosFinales(dec, static_cast<std::size_t>(nDec), p.minDecimales);
-    w = std::copy(p.sufijo.begin(), p.sufijo.end(), w);
-    destino.append(buf.data(), w);
+    // Cifras de derecha a izquierda: los decimales (sin los ceros finales que sobran), el
+    // separador, la parte entera con sus ceros delante y el signo.
+    std::array<char, 64> buf;
+    char *const fin = buf.data() + buf.size();
+    char *w = fin;
+    for (int i = 0; i < nDec; ++i) {
+        *--w = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    const char *finNumero = w + sinCerosFinales(w, static_cast<std::size_t>(nDec), p.minDecimales);
+    if (p.punto) *--w = sep;
+    const char *inicioEntera = w;
+    while (q != 0) {
+        *--w = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    while (static_cast<std::size_t>(inicioEntera - w) < minEnt) *--w = '0';
+    if (std::signbit(valor) && valor != 0.0) *--w = '-';
+    destino += p.prefijo;
+    destino.append(w, static_cast<std::size_t>(finNumero - w));
+    destino += p.sufijo;
 }
 
 void formatoExponencial(std::string &s, double valor, const PatronNumero &p, char sep)
