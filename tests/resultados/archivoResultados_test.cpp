@@ -355,6 +355,36 @@ TEST(FicheroResultados, PorTrozosIgualQueEnteroYSinRastroSiSeInterrumpe)
     EXPECT_EQ(ficheros, 1);
 }
 
+// La tabla punto a punto, que escriben dos hilos por rondas de 256 barras tomando bloques por
+// los dos extremos, lleva cada barra una vez y en su orden, con sus 21 puntos y la línea en
+// blanco detrás.
+TEST(ArchivoResultados, TablaPuntoAPuntoEnOrdenConDosHilos)
+{
+    const Modelo m = vigaLarga(600);
+    std::istringstream texto(textoResultados(m));
+    std::string linea;
+    while (std::getline(texto, linea) && linea.rfind("ESFUERZOS Y DESPLAZAMIENTOS", 0) != 0) {
+    }
+    std::getline(texto, linea);  // títulos de las columnas
+    int barra = 0, puntos = 0;
+    while (std::getline(texto, linea) && linea != "\r") {
+        if (linea.rfind("BARRA ", 0) == 0) {
+            ASSERT_EQ(std::stoi(linea.substr(6)), barra + 1) << linea;
+            ++barra;
+            puntos = 1;
+            // Los demás puntos de la barra y la línea en blanco.
+            for (; puntos <= kPuntosBarra && std::getline(texto, linea); ++puntos)
+                ASSERT_EQ(linea.front(), '\t') << "barra " << barra << ", punto " << puntos;
+            ASSERT_TRUE(std::getline(texto, linea));
+            ASSERT_EQ(linea, "\r") << "barra " << barra;
+        } else {
+            FAIL() << "línea inesperada tras la barra " << barra << ": " << linea;
+        }
+    }
+    EXPECT_EQ(barra, 600);
+    EXPECT_EQ(puntos, kPuntosBarra + 1);
+}
+
 #if !defined(__SANITIZE_ADDRESS__)
 namespace {
 // Memoria de datos del proceso en bytes (VmData), 0 si no se sabe.
