@@ -1,8 +1,9 @@
 // formato.cpp — patrones de formato de números, texto más corto y forma con blanco delante.
-// Todo redondeo se hace sobre el texto decimal de 15 cifras significativas del número, a la
-// mitad lejos de cero, nunca sobre su valor binario. Ese texto es el redondeo exacto del valor
-// binario a 15 cifras (el de printf("%.14e")): se saca con aritmética entera de 128 bits en la
-// escala de los números de un cálculo y, fuera de ella, con std::to_chars.
+// Todo redondeo da lo mismo que hacerlo sobre el texto decimal de 15 cifras significativas del
+// número, a la mitad lejos de cero. Ese texto es el redondeo exacto del valor binario a 15
+// cifras (el de printf("%.14e")): se saca con aritmética entera de 128 bits en la escala de los
+// números de un cálculo y, fuera de ella, con std::to_chars. La forma fija redondea el valor
+// binario directamente salvo donde el resultado podría ser otro (fijoDirecto).
 #include "comun/formato.h"
 
 #include <algorithm>
