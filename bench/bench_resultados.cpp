@@ -55,39 +55,45 @@ void BM_FicheroResultados10x10(benchmark::State &estado)
 }
 BENCHMARK(BM_FicheroResultados10x10)->Unit(benchmark::kMillisecond);
 
-// Un patrón sobre números de la escala de un cálculo (1e-6 a 1e6, con signo).
-void BM_Patron(benchmark::State &estado, const char *patron)
+constexpr std::size_t kNumeros = 4096;  // potencia de dos: el índice da la vuelta con una máscara
+
+// Números de la escala de un cálculo (1e-6 a 1e6, con signo), siempre los mismos.
+std::vector<double> numerosDeCalculo()
 {
     std::mt19937_64 g(7);
     std::uniform_real_distribution<double> exponente(-6, 6);
-    std::vector<double> v(4096);
+    std::vector<double> v(kNumeros);
     for (auto &x : v) x = ((g() & 1) ? -1 : 1) * std::pow(10.0, exponente(g));
+    return v;
+}
+
+// Un patrón sobre esos números, desmontado en cada llamada y con su propia cadena.
+void BM_Patron(benchmark::State &estado, const char *patron)
+{
+    const std::vector<double> v = numerosDeCalculo();
     std::size_t i = 0;
     for (auto _ : estado) {
-        benchmark::DoNotOptimize(formatear(v[i++ & 4095], patron, '.'));
+        benchmark::DoNotOptimize(formatear(v[i++ & (kNumeros - 1)], patron, '.'));
     }
 }
 BENCHMARK_CAPTURE(BM_Patron, fijo, "#####0.000");
+BENCHMARK_CAPTURE(BM_Patron, exponencial, "0.000 E-");
+BENCHMARK_CAPTURE(BM_Patron, entero, "#0");
 
 // Como en el fichero: patrón desmontado al compilar y texto que crece sin cadenas intermedias.
 void BM_AnadirFijo(benchmark::State &estado)
 {
-    std::mt19937_64 g(7);
-    std::uniform_real_distribution<double> exponente(-6, 6);
-    std::vector<double> v(4096);
-    for (auto &x : v) x = ((g() & 1) ? -1 : 1) * std::pow(10.0, exponente(g));
+    const std::vector<double> v = numerosDeCalculo();
     std::string texto;
-    texto.reserve(4096 * 24);
+    texto.reserve(kNumeros * 24);
     std::size_t i = 0;
     for (auto _ : estado) {
-        if ((i & 4095) == 0) texto.clear();
-        anadirFormato(texto, v[i++ & 4095], "#####0.000", '.');
+        if ((i & (kNumeros - 1)) == 0) texto.clear();
+        anadirFormato(texto, v[i++ & (kNumeros - 1)], "#####0.000", '.');
         benchmark::DoNotOptimize(texto.data());
     }
 }
 BENCHMARK(BM_AnadirFijo);
-BENCHMARK_CAPTURE(BM_Patron, exponencial, "0.000 E-");
-BENCHMARK_CAPTURE(BM_Patron, entero, "#0");
 
 } // namespace
 
