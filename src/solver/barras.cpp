@@ -1,6 +1,7 @@
 // barras.cpp — pasada de cargas (cargasBarras: esfuerzos de empotramiento corregidos por las
 // rótulas, temperatura y pretensado, con su registroBarra) y pasada de rigidez (rigidezBarras:
 // matriz 6 × 6 de cada barra con rótulas condensadas y términos geométricos, y montaje).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -211,8 +212,10 @@ void prepararPaginas(void *inicio, std::size_t bytes)
 void rigidezBarras(Llamada &ll, Trabajo &tr)
 {
     const std::size_t n = static_cast<std::size_t>(tr.nGdl);
+    // La matriz empieza a cero: se borra lo escrito antes y lo nunca tocado ya está a cero.
     prepararPaginas(tr.rigidezGlobal, n * n * sizeof(double));
-    std::memset(tr.rigidezGlobal, 0, n * n * sizeof(double));
+    std::memset(tr.rigidezGlobal, 0, std::min(n * n, tr.rigidezEscrita) * sizeof(double));
+    tr.rigidezEscrita = std::max(tr.rigidezEscrita, n * n);
 
     const bool segundoOrden = ll.tipoCalculo >= 2;
     for (int b = 1; b <= ll.nBarras; ++b) {

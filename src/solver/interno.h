@@ -50,6 +50,9 @@ struct Trabajo {
     double desplazGlobal[maxGdl];
     double vectorCargas[maxGdl];
     double rigidezGlobal[maxGdl * maxGdl]; // nGdl × nGdl por columnas, dimensión principal nGdl
+    // Dobles del principio de rigidezGlobal que alguna llamada ha escrito; los de detrás siguen
+    // a cero desde la carga de la biblioteca y no hace falta borrarlos.
+    std::size_t rigidezEscrita = 0;
 };
 
 // Registro de una barra que pasa de la pasada de cargas al cálculo de esfuerzos.

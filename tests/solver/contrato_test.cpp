@@ -2,6 +2,7 @@
 // límite de 500 grados de libertad, fichero auxiliar "ATMP" y datos imposibles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -220,6 +221,29 @@ TEST_F(ContratoKesto, DosProcesosEnLaMismaCarpetaNoSeMezclan)
         EXPECT_EQ(WEXITSTATUS(estado), 0) << "llamadas con resultados ajenos";
     }
     EXPECT_FALSE(fs::exists("ATMP"));
+}
+
+// La matriz de rigidez es memoria estática: lo que deja una llamada con más o menos grados de
+// libertad (otra dimensión principal) no puede llegar a la siguiente.
+TEST_F(ContratoKesto, LaMatrizDeUnaLlamadaNoPasaALaSiguiente)
+{
+    Portico grande = mensula(100), pequena = mensula(10), mediana = mensula(40);
+    grande.cargaNudo(60, 700, 300, 5e4);
+    mediana.cargaNudo(25, -400, 0, -2e4);
+    Portico *orden[] = {&grande, &pequena, &mediana, &grande, &pequena, &mediana, &grande};
+    std::vector<Portico> primeros;
+    for (Portico *p : orden) {
+        ASSERT_PRED1(correcto, p->calcular(1));
+        const auto igual = std::find_if(primeros.begin(), primeros.end(),
+                                        [&](const Portico &q) { return q.nN() == p->nN(); });
+        if (igual == primeros.end()) {
+            primeros.push_back(*p);
+            continue;
+        }
+        EXPECT_EQ(p->codigo, igual->codigo) << p->nN() << " nudos";
+        EXPECT_TRUE(mismosBits(p->despNudo, igual->despNudo)) << p->nN() << " nudos";
+        EXPECT_TRUE(mismosBits(p->esfExtremo, igual->esfExtremo)) << p->nN() << " nudos";
+    }
 }
 
 // Sin poder usar "ATMP" (hay una carpeta con ese nombre, un enlace que no se sigue o una
