@@ -49,7 +49,7 @@ EnlaceKesto::EnlaceKesto(KestoFuncion rutina)
 
 EnlaceKesto::~EnlaceKesto()
 {
-    if (manejador_ == nullptr) return;
+    if (manejador_ == nullptr || !descargar_) return;
 #if defined(_WIN32)
     FreeLibrary(static_cast<HMODULE>(manejador_));
 #else

@@ -1,5 +1,5 @@
 // enlaceKesto.h — enlace por nombre, en la primera llamada, con la rutina KESTO de la biblioteca
-// de cálculo: se busca por las rutas del sistema y después en la carpeta del programa.
+// de cálculo: se busca en la carpeta del programa y después por las rutas del sistema.
 #pragma once
 
 #include <string>
@@ -46,6 +46,10 @@ public:
     Estado estado() const { return estado_; }
     // Fichero del que se cargó la biblioteca (vacío si no se cargó o se dio la rutina).
     const std::string &ficheroCargado() const { return fichero_; }
+    // La biblioteca no se descarga al destruir el enlace: para la línea de órdenes, que termina
+    // enseguida y en la que descargarla solo costaría tiempo (desmapear su memoria estática
+    // obliga a avisar a cada procesador).
+    void dejarCargada() { descargar_ = false; }
 
 private:
     void enlazar();
@@ -54,6 +58,7 @@ private:
     std::vector<std::string> carpetas_;
     bool buscarEnSistema_ = true;
     void *manejador_ = nullptr;
+    bool descargar_ = true;
     KestoFuncion rutina_ = nullptr;
     Estado estado_ = Estado::SinIntentar;
     std::string fichero_;

@@ -3,6 +3,8 @@
 // que siguen a un cálculo correcto, con rutinas KESTO propias de la prueba.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <new>
 #include <stdexcept>
 
@@ -184,6 +186,27 @@ TEST(EnlaceKesto, BibliotecaDeOtraVersion)
     EXPECT_EQ(m.codigoCalculo, 200);
     EXPECT_EQ(m.hayResultados, 0);
     for (const auto &paso : r.linea) EXPECT_NE(paso, "mostrarMenusResultados");
+}
+
+// Al destruirse, el enlace descarga la biblioteca salvo que se le pida dejarla cargada.
+TEST(EnlaceKesto, DescargaAlDestruirseSalvoQueSeDejeCargada)
+{
+    const std::string fichero = std::string(KESTO_DIR_SIN_RUTINA) + "/" + kNombreBiblioteca;
+    const auto cargada = [&] {
+        void *h = dlopen(fichero.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (h != nullptr) dlclose(h);
+        return h != nullptr;
+    };
+    for (const bool dejar : {false, true}) {
+        {
+            EnlaceKesto enlace({KESTO_DIR_SIN_RUTINA}, false);
+            if (dejar) enlace.dejarCargada();
+            EXPECT_EQ(enlace.rutina(), nullptr);
+            EXPECT_EQ(enlace.ficheroCargado(), fichero);
+            EXPECT_TRUE(cargada());
+        }
+        EXPECT_EQ(cargada(), dejar) << (dejar ? "dejada cargada" : "descargada");
+    }
 }
 
 TEST(EnlaceKesto, SinBibliotecaSeAvisaCadaVezYSeSigue)
