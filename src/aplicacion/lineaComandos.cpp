@@ -9,6 +9,7 @@
 #include <iostream>
 #include <locale>
 #include <new>
+#include <string_view>
 #include <system_error>
 
 #include "calculo/conductor.h"
@@ -33,11 +34,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#if !defined(_WIN32)
+// Configuración regional de los números que pide el entorno es "C", "POSIX" o "C.UTF-8": todas
+// llevan punto por definición y no hace falta cargarlas (cargarla cuesta una décima de ms).
+bool configuracionConPunto()
+{
+    const char *nombre = nullptr;
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char *valor = std::getenv(variable);
+        if (valor != nullptr && valor[0] != '\0') {
+            nombre = valor;
+            break;
+        }
+    }
+    if (nombre == nullptr) return true;
+    const std::string_view n(nombre);
+    if (n == "C" || n == "POSIX") return true;
+    // Con LOCPATH, "C.UTF-8" podría ser otra cosa: entonces se carga.
+    return (n == "C.UTF-8" || n == "C.utf8") && std::getenv("LOCPATH") == nullptr;
+}
+#endif
+
 // Separador decimal de la configuración regional del usuario, sin cambiar la del proceso. Solo
 // se carga la categoría de los números (cargar todas cuesta más que leer el proyecto).
 bool comaEnConfiguracionRegional()
 {
 #if !defined(_WIN32)
+    if (configuracionConPunto()) return false;
     const locale_t numeros = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (numeros == static_cast<locale_t>(nullptr)) return false;
     const char *radix = ::nl_langinfo_l(RADIXCHAR, numeros);
@@ -165,6 +188,7 @@ int calcularProyectos(const std::vector<std::string> &rutasProyecto, bool segund
                       const std::string &rutaPrograma, const TrasCalculo &trasCalculo)
 {
     EnlaceKesto enlace(carpetaDelPrograma(rutaPrograma));
+    enlace.dejarCargada();
     int peor = 0;
     bool hayResumen = false;
     for (const std::string &ruta : rutasProyecto) {

@@ -117,6 +117,26 @@ TEST_F(LineaComandos, ElResumenUsaLaComaDeLaConfiguracionRegional)
     EXPECT_NE(coma.salida.find("Peso = 1947,40  Kg\n"), std::string::npos) << coma.salida;
     const Ejecucion punto = ejecutar(programa(), "--calcular portico.kesto", carpeta.ruta());
     EXPECT_NE(punto.salida.find("Peso = 1947.40  Kg\n"), std::string::npos) << punto.salida;
+
+    // El orden de las variables (LC_ALL, LC_NUMERIC, LANG; las vacías no cuentan), también cuando
+    // "C", "POSIX" o "C.UTF-8" deciden sin cargar nada.
+    const std::string locpath = "LOCPATH='" KESTO_DIR_LOCALES "' ";
+    const struct {
+        std::string entorno;
+        const char *peso;
+    } casos[] = {
+        {locpath + "LC_ALL= LC_NUMERIC=es_ES.UTF-8 LANG=C", "1947,40"},
+        {locpath + "LC_ALL= LC_NUMERIC= LANG=es_ES.UTF-8", "1947,40"},
+        {locpath + "LC_ALL=C LC_NUMERIC=es_ES.UTF-8 LANG=es_ES.UTF-8", "1947.40"},
+        {locpath + "LC_ALL=POSIX LANG=es_ES.UTF-8", "1947.40"},
+        {"-u LOCPATH LC_ALL= LC_NUMERIC=C.UTF-8 LANG=es_ES.UTF-8", "1947.40"},
+    };
+    for (const auto &c : casos) {
+        const Ejecucion e = ejecutar(programa(), "--calcular portico.kesto", carpeta.ruta(), c.entorno);
+        EXPECT_EQ(e.codigo, 0) << c.entorno << "\n" << e.errores;
+        EXPECT_NE(e.salida.find(std::string("Peso = ") + c.peso + "  Kg\n"), std::string::npos)
+            << c.entorno << "\n" << e.salida;
+    }
 }
 
 TEST_F(LineaComandos, SegundoOrdenAvisaDeLasIteracionesEnLaSalidaDeErrores)
