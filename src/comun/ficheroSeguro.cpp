@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #if defined(__unix__) || defined(__APPLE__)
 #define KESTO_POSIX 1
@@ -39,6 +40,19 @@ std::string hexadecimal(unsigned long long v)
     for (int i = 15; i >= 0; --i, v >>= 4) s[static_cast<std::size_t>(i)] = cifras[v & 15];
     return s;
 }
+
+#if defined(O_PATH)
+// Cierra el descriptor en otro hilo, o en este si no se puede crear.
+std::thread cerrarAparte(int descriptor)
+{
+    try {
+        return std::thread([descriptor] { ::close(descriptor); });
+    } catch (const std::system_error &) {
+        ::close(descriptor);
+        return {};
+    }
+}
+#endif
 
 } // namespace
 
@@ -205,9 +219,20 @@ ResultadoEscritura EscrituraSegura::terminar()
         fallar(FalloEscritura::Escribir, error);
         return fallo_;
     }
+#if defined(O_PATH)
+    // Lo que tarda el renombrado es sobre todo liberar el fichero anterior, que en algunos
+    // discos espera al dispositivo: se le mantiene abierto y se suelta en otro hilo mientras el
+    // renombrado va a disco.
+    const int anterior = existia_ ? ::open(destino_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC) : -1;
+#endif
     std::error_code ec;
     fs::rename(temporal_, destino_, ec);
+    std::thread soltar;
+#if defined(O_PATH)
+    if (anterior >= 0) soltar = cerrarAparte(anterior);
+#endif
     if (ec) {
+        if (soltar.joinable()) soltar.join();
         fallar(FalloEscritura::Renombrar, ec.value());
         return fallo_;
     }
@@ -221,6 +246,7 @@ ResultadoEscritura EscrituraSegura::terminar()
         ::close(d);
     }
 #endif
+    if (soltar.joinable()) soltar.join();
     return fallo_;
 }
 

@@ -140,6 +140,40 @@ TEST(FicheroSeguro, UnFalloAMediasNoDejaNadaYConservaElAnterior)
     EXPECT_EQ(motivoFallo(n), "la carpeta no existe");
 }
 
+// Descriptores abiertos del proceso.
+std::size_t descriptoresAbiertos()
+{
+    std::size_t n = 0;
+    for (auto e = fs::directory_iterator("/proc/self/fd"); e != fs::directory_iterator(); ++e) ++n;
+    return n;
+}
+
+// El fichero sustituido se suelta (su sitio en el disco se libera), también cuando el renombrado
+// falla.
+TEST(FicheroSeguro, ElFicheroAnteriorNoQuedaAbierto)
+{
+    if (!fs::is_directory("/proc/self/fd")) GTEST_SKIP() << "sin /proc/self/fd";
+    DirectorioTemporal dir;
+    const fs::path ruta = dir.ruta() / "p.xls";
+    crear(ruta, "anterior", fs::perms::owner_read | fs::perms::owner_write);
+    const std::size_t antes = descriptoresAbiertos();
+    ASSERT_TRUE(escribirFicheroSeguro(ruta, "nuevo"));
+    EXPECT_EQ(leerFichero(ruta), "nuevo");
+    EXPECT_EQ(descriptoresAbiertos(), antes);
+
+    // El destino pasa a ser una carpeta con algo dentro antes de terminar: no se puede sustituir.
+    {
+        EscrituraSegura e(ruta);
+        e.escribir("otro");
+        fs::remove(ruta);
+        fs::create_directory(ruta);
+        crear(ruta / "dentro", "x", fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(e.terminar().fallo, FalloEscritura::Renombrar);
+    }
+    EXPECT_EQ(descriptoresAbiertos(), antes);
+    EXPECT_EQ(contenidoCarpeta(dir.ruta()), std::set<std::string>{"p.xls"});
+}
+
 TEST(FicheroSeguro, ElMotivoDiceElPorque)
 {
     struct Caso {
