@@ -415,10 +415,10 @@ private:
     std::future<void> aparte_;             // el último: se espera antes de destruir lo demás
 };
 
-void componer(Lineas &f, const Modelo &m)
+// El fichero entero; la tabla punto a punto ya está en marcha en otro hilo.
+void componer(Lineas &f, const Modelo &m, TablaPuntos &tabla)
 {
     const char sep = separador(m.comaDecimal);
-    TablaPuntos tabla(m, sep);
     cabecera(f, m);
     nudos(f, m);
     barras(f, m, sep);
@@ -439,7 +439,8 @@ std::string textoResultados(const Modelo &m)
     // Unos 1100 bytes por barra (la tabla punto a punto) y 150 por nudo.
     f.reservar(static_cast<std::size_t>(std::max(m.nBarras, 0)) * 1200 +
                static_cast<std::size_t>(std::max(m.nNudos, 0)) * 160 + 4096);
-    componer(f, m);
+    TablaPuntos tabla(m, separador(m.comaDecimal));
+    componer(f, m, tabla);
     return std::move(f).texto();
 }
 
@@ -457,6 +458,8 @@ std::string escribirResultadosEn(const Modelo &m, const std::string &ruta)
     if (!fs::is_directory(carpeta, ec)) return "la carpeta no existe";
     if (fs::is_directory(destino, ec)) return "ya hay una carpeta con ese nombre";
 
+    // La tabla punto a punto empieza en otro hilo mientras se crea el temporal.
+    TablaPuntos tabla(m, separador(m.comaDecimal));
     // El texto va al temporal por trozos, ya en Windows-1252; si algo se interrumpe, el
     // temporal se borra y el fichero anterior queda como estaba.
     EscrituraSegura escritura(destino);
@@ -476,7 +479,7 @@ std::string escribirResultadosEn(const Modelo &m, const std::string &ruta)
             }
             if (!escritura.bien()) throw EscrituraFallida{};
         });
-        componer(f, m);
+        componer(f, m, tabla);
         f.volcar();
     } catch (const ValorNoFinito &) {
         return "hay resultados que no son números finitos";
