@@ -80,7 +80,7 @@ BENCHMARK_CAPTURE(BM_Patron, fijo, "#####0.000");
 BENCHMARK_CAPTURE(BM_Patron, exponencial, "0.000 E-");
 BENCHMARK_CAPTURE(BM_Patron, entero, "#0");
 
-// Como en el fichero: patrón desmontado al compilar y texto que crece sin cadenas intermedias.
+// Patrón desmontado al compilar y texto que crece sin cadenas intermedias.
 void BM_AnadirFijo(benchmark::State &estado)
 {
     const std::vector<double> v = numerosDeCalculo();
@@ -94,6 +94,22 @@ void BM_AnadirFijo(benchmark::State &estado)
     }
 }
 BENCHMARK(BM_AnadirFijo);
+
+// Como en el fichero: la forma fija escrita directamente en un búfer con sitio de sobra.
+void BM_EscribirFijoCorto(benchmark::State &estado)
+{
+    const std::vector<double> v = numerosDeCalculo();
+    std::vector<char> bufer(kNumeros * kMaxFijoCorto);
+    char *w = bufer.data();
+    std::size_t i = 0;
+    for (auto _ : estado) {
+        if ((i & (kNumeros - 1)) == 0) w = bufer.data();
+        char *fin = escribirFijoCorto(w, v[i++ & (kNumeros - 1)], "#####0.000", '.');
+        if (fin != nullptr) w = fin;
+        benchmark::DoNotOptimize(w);
+    }
+}
+BENCHMARK(BM_EscribirFijoCorto);
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -319,8 +320,73 @@ bool fijoDirecto(double a, int nDec, std::uint64_t &q)
     return mitad - resto > ventana + 1;
 }
 
+// "00" a "99" seguidos: las cifras de n < 100 están en kPares[2n] y kPares[2n + 1].
+constexpr std::array<char, 200> kPares = [] {
+    std::array<char, 200> t{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        t[2 * n] = static_cast<char>('0' + n / 10);
+        t[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return t;
+}();
+
+// Las cifras cifras últimas de n (con ceros delante), terminando justo antes de fin.
+void cifrasAntesDe(char *fin, std::uint64_t n, int cifras)
+{
+    for (; cifras >= 2; cifras -= 2) {
+        fin -= 2;
+        std::memcpy(fin, &kPares[2 * (n % 100)], 2);
+        n /= 100;
+    }
+    if (cifras == 1) *--fin = static_cast<char>('0' + n % 10);
+}
+
+} // namespace
+
+char *escribirFijoCorto(char *destino, double valor, const PatronNumero &p, char sep)
+{
+    const auto nDec = static_cast<int>(p.decimales.size());
+    if (!std::isfinite(valor) || p.exponencial || (p.entera.empty() && !p.punto) || nDec > 9 ||
+        p.minEnteras > 20 || !p.prefijo.empty() || !p.sufijo.empty())
+        return nullptr;
+    // q = |valor|·10^nDec redondeado, en double: vale si la fracción queda lejos de la mitad,
+    // más que el error del producto (2^−53 relativo) y que la ventana del redondeo a 15 cifras
+    // (menos de 10^−14 relativo).
+    const double a = std::fabs(valor) * kPotenciasDouble[static_cast<std::size_t>(nDec - kMenorPotencia)];
+    if (!(a < 1e14)) return nullptr;
+    const auto truncado = static_cast<std::uint64_t>(a);
+    const double fraccionRedondeo = a - static_cast<double>(truncado);
+    if (std::fabs(fraccionRedondeo - 0.5) <= a * 0x1p-45) return nullptr;
+    const std::uint64_t q = truncado + (fraccionRedondeo > 0.5 ? 1 : 0);
+
+    // Decimales sin los ceros finales que sobran y parte entera con sus ceros delante: con las
+    // longitudes sabidas, las cifras van directamente a su sitio, de derecha a izquierda.
+    const std::uint64_t potencia = kPotencias[static_cast<std::size_t>(nDec)];
+    const std::uint64_t entera = q / potencia;
+    std::uint64_t decimales = q - entera * potencia;
+    int nDecimales = nDec;
+    for (const auto minimos = static_cast<int>(p.minDecimales); nDecimales > minimos && decimales % 10 == 0; --nDecimales)
+        decimales /= 10;
+    const int nEnteras = std::max(entera == 0 ? 0 : cifrasDe(entera), static_cast<int>(p.minEnteras));
+    const bool negativo = std::signbit(valor) && valor != 0.0;
+    char *const fin = destino + (negativo ? 1 : 0) + nEnteras + (p.punto ? 1 : 0) + nDecimales;
+    cifrasAntesDe(fin, decimales, nDecimales);
+    char *w = fin - nDecimales;
+    if (p.punto) *--w = sep;
+    cifrasAntesDe(w, entera, nEnteras);
+    if (negativo) *destino = '-';
+    return fin;
+}
+
+namespace {
+
 void formatoFijo(std::string &destino, double valor, const PatronNumero &p, char sep)
 {
+    std::array<char, kMaxFijoCorto> corto;
+    if (const char *fin = escribirFijoCorto(corto.data(), valor, p, sep)) {
+        destino.append(corto.data(), static_cast<std::size_t>(fin - corto.data()));
+        return;
+    }
     const int nDec = static_cast<int>(p.decimales.size());
     const std::size_t minEnt = p.minEnteras;
     if (minEnt > 40 || p.prefijo.size() + p.sufijo.size() > 64) {

@@ -74,6 +74,15 @@ std::string formatear(double valor, std::string_view patron, char separadorDecim
 void anadirFormato(std::string &destino, double valor, const PatronNumero &patron,
                    char separadorDecimal = '.');
 
+// Camino corto de los patrones de forma fija (sin exponente, prefijo ni sufijo, hasta 9 decimales
+// y 20 enteras), escrito en destino, que ha de tener sitio para kMaxFijoCorto bytes: devuelve el
+// final del texto, el mismo que daría anadirFormato. Devuelve nullptr, sin escribir nada, si el
+// número o el patrón no son de este camino (no finito, desde 10^14 unidades del último decimal,
+// o tan cerca de la mitad que decide el camino exacto de anadirFormato).
+inline constexpr std::size_t kMaxFijoCorto = 32;
+char *escribirFijoCorto(char *destino, double valor, const PatronNumero &patron,
+                        char separadorDecimal = '.');
+
 // Texto más corto: como mucho 15 cifras significativas, sin ceros finales, sin separador en
 // los enteros, forma exponencial ("1E-05") por debajo de 1E-4 y desde 1E+15; -0 es "0".
 std::string textoCorto(double valor, char separadorDecimal = '.');

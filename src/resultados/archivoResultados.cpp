@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <charconv>
 #include <filesystem>
@@ -36,17 +37,21 @@ using SalidaTexto = std::function<void(std::string_view)>;
 
 // Texto de un fichero: campos separados por TAB, líneas acabadas en CR LF. Con salida, el texto
 // sale por trozos de unas decenas de KiB y nunca está entero en memoria; sin ella se acumula.
+// Los números se escriben directamente en el búfer, que tiene siempre sitio de sobra: texto_ es
+// el búfer entero y usado_ lo que lleva escrito.
 class Lineas {
 public:
     Lineas(char separador, SalidaTexto salida) : sep_(separador), salida_(std::move(salida))
     {
-        if (salida_) texto_.reserve(kTrozo + 1024);
+        texto_.resize(salida_ ? kTrozo + 1024 : 1024);
     }
 
     Lineas &campo(std::string_view texto)
     {
-        if (!primero_) texto_ += '\t';
-        texto_ += texto;
+        char *w = sitio(texto.size() + 1);
+        if (!primero_) *w++ = '\t';
+        if (!texto.empty()) std::memcpy(w, texto.data(), texto.size());
+        avanzar(w + texto.size());
         primero_ = false;
         return *this;
     }
@@ -54,28 +59,40 @@ public:
     {
         // El fichero nunca lleva NaN ni Inf: un valor así para la escritura.
         if (!std::isfinite(valor)) throw ValorNoFinito{};
-        if (!primero_) texto_ += '\t';
-        anadirFormato(texto_, valor, patron, sep_);
+        char *w = sitio(kMaxFijoCorto + 1);
+        if (!primero_) *w++ = '\t';
         primero_ = false;
+        if (char *fin = escribirFijoCorto(w, valor, patron, sep_)) {
+            avanzar(fin);
+            return *this;
+        }
+        avanzar(w);
+        std::string otro;
+        anadirFormato(otro, valor, patron, sep_);
+        anadir(otro);
         return *this;
     }
     // Tabulador final antes del salto.
     Lineas &tabulador()
     {
-        texto_ += '\t';
+        *sitio(1) = '\t';
+        ++usado_;
         return *this;
     }
     void fin()
     {
-        texto_ += "\r\n";
+        char *w = sitio(2);
+        w[0] = '\r';
+        w[1] = '\n';
+        usado_ += 2;
         primero_ = true;
-        if (salida_ && texto_.size() >= kTrozo) volcar();
+        if (salida_ && usado_ >= kTrozo) volcar();
     }
     void volcar()
     {
-        if (!salida_ || texto_.empty()) return;
-        salida_(texto_);
-        texto_.clear();
+        if (!salida_ || usado_ == 0) return;
+        salida_(std::string_view(texto_.data(), usado_));
+        usado_ = 0;
     }
     void linea(std::string_view texto)
     {
@@ -87,7 +104,7 @@ public:
     void bloque(const std::string &lineas)
     {
         if (!salida_) {
-            texto_ += lineas;
+            anadir(lineas);
             return;
         }
         // Sale tal cual, detrás de lo pendiente, sin copiarlo al texto.
@@ -95,16 +112,38 @@ public:
         if (!lineas.empty()) salida_(lineas);
     }
     char separadorDecimal() const { return sep_; }
-    std::string texto() && { return std::move(texto_); }
-    void reservar(std::size_t bytes) { texto_.reserve(bytes); }
+    std::string texto() &&
+    {
+        texto_.resize(usado_);
+        return std::move(texto_);
+    }
+    void reservar(std::size_t bytes)
+    {
+        if (texto_.size() < bytes) texto_.resize(bytes);
+    }
 
 private:
     static constexpr std::size_t kTrozo = 64 * 1024;
+
+    // Principio de un sitio libre de al menos n bytes.
+    char *sitio(std::size_t n)
+    {
+        if (texto_.size() - usado_ < n) texto_.resize(std::max(2 * texto_.size(), usado_ + n));
+        return texto_.data() + usado_;
+    }
+    void avanzar(const char *fin) { usado_ = static_cast<std::size_t>(fin - texto_.data()); }
+    void anadir(std::string_view t)
+    {
+        if (t.empty()) return;
+        std::memcpy(sitio(t.size()), t.data(), t.size());
+        usado_ += t.size();
+    }
 
     char sep_;
     SalidaTexto salida_;
     bool primero_ = true;
     std::string texto_;
+    std::size_t usado_ = 0;
 };
 
 double propiedad(const Modelo &m, int k, int s) { return valorOCero(m.propSeccion, k, s); }

@@ -178,6 +178,19 @@ TEST(ArchivoResultados, ComaDecimalDelSistema)
     EXPECT_THROW(buscar(l, "1\t1\t2\t4.8\tIPE 300"), std::runtime_error);
 }
 
+// Los números que no van por el camino corto (desde 10^14 unidades del último decimal, o justo
+// en una mitad en decimal, que el binario deja un poco por debajo) salen igual en su campo.
+TEST(ArchivoResultados, NumerosDelCaminoExactoEnSuCampo)
+{
+    Modelo m = vigaBiapoyada();
+    m.coordNudo(1, 2) = 1e17;    // 1e15 m con "#0"
+    m.geomBarra(1, 1) = 265;     // 2.65 m con "#.0": 2.649999... redondeada a 15 cifras, 2.7
+    const auto l = lineas(textoResultados(m));
+    buscar(l, "2\t1000000000000000\t2");
+    buscar(l, "1\t1\t2\t2.7\tIPE 300");
+    buscar(l, "1\t0\t2");
+}
+
 TEST(ArchivoResultados, SoloCargasEnNudos)
 {
     Modelo m = mensula();
