@@ -330,6 +330,49 @@ constexpr std::array<char, 200> kPares = [] {
     return t;
 }();
 
+// División por 10^k (k ≤ 9) de un n < 2^47 con un producto, sin instrucción de dividir:
+// n / 10^k = (n·m) >> (47 + l), con l = ⌈log2 10^k⌉ y m = ⌈2^(47+l) / 10^k⌉ < 2^48 (Granlund y
+// Montgomery, 1994: exacto para todo n < 2^47).
+struct Reciproco {
+    std::uint64_t m;
+    int desplazamiento;
+};
+constexpr std::array<Reciproco, 10> kReciprocos = [] {
+    std::array<Reciproco, 10> r{};
+    std::uint64_t d = 1;
+    for (auto &x : r) {
+        int l = 0;
+        while ((std::uint64_t{1} << l) < d) ++l;
+        const int k = 47 + l;
+        const U128 potencia = static_cast<U128>(1) << k;
+        x.m = static_cast<std::uint64_t>((potencia + d - 1) / d);
+        x.desplazamiento = k;
+        d *= 10;
+    }
+    return r;
+}();
+
+constexpr std::uint64_t entreDiezALa(std::uint64_t n, int k)
+{
+    const Reciproco r = kReciprocos[static_cast<std::size_t>(k)];
+    return static_cast<std::uint64_t>((static_cast<U128>(n) * r.m) >> r.desplazamiento);
+}
+
+// Comprobación al compilar en los bordes: junto a cada múltiplo y al final del intervalo.
+constexpr bool reciprocosExactos()
+{
+    constexpr std::uint64_t kMaximo = (std::uint64_t{1} << 47) - 1;
+    std::uint64_t d = 1;
+    for (int k = 0; k < 10; ++k, d *= 10) {
+        const std::uint64_t ultimo = kMaximo / d * d;
+        for (const std::uint64_t n : {std::uint64_t{0}, std::uint64_t{1}, d - 1, d, d + 1, 7 * d - 1,
+                                      ultimo - 1, ultimo, kMaximo})
+            if (entreDiezALa(n, k) != n / d) return false;
+    }
+    return true;
+}
+static_assert(reciprocosExactos());
+
 // Las cifras cifras últimas de n (con ceros delante), terminando justo antes de fin.
 void cifrasAntesDe(char *fin, std::uint64_t n, int cifras)
 {
@@ -362,7 +405,7 @@ char *escribirFijoCorto(char *destino, double valor, const PatronNumero &p, char
     // Decimales sin los ceros finales que sobran y parte entera con sus ceros delante: con las
     // longitudes sabidas, las cifras van directamente a su sitio, de derecha a izquierda.
     const std::uint64_t potencia = kPotencias[static_cast<std::size_t>(nDec)];
-    const std::uint64_t entera = q / potencia;
+    const std::uint64_t entera = entreDiezALa(q, nDec);  // q ≤ 10^14 < 2^47
     std::uint64_t decimales = q - entera * potencia;
     int nDecimales = nDec;
     for (const auto minimos = static_cast<int>(p.minDecimales); nDecimales > minimos && decimales % 10 == 0; --nDecimales)
