@@ -365,8 +365,9 @@ constexpr bool reciprocosExactos()
     std::uint64_t d = 1;
     for (int k = 0; k < 10; ++k, d *= 10) {
         const std::uint64_t ultimo = kMaximo / d * d;
-        for (const std::uint64_t n : {std::uint64_t{0}, std::uint64_t{1}, d - 1, d, d + 1, 7 * d - 1,
-                                      ultimo - 1, ultimo, kMaximo})
+        const std::uint64_t casos[] = {0,         1,          d - 1,  d,      d + 1,
+                                       7 * d - 1, ultimo - 1, ultimo, kMaximo};
+        for (const std::uint64_t n : casos)
             if (entreDiezALa(n, k) != n / d) return false;
     }
     return true;
@@ -395,7 +396,8 @@ char *escribirFijoCorto(char *destino, double valor, const PatronNumero &p, char
     // q = |valor|·10^nDec redondeado, en double: vale si la fracción queda lejos de la mitad,
     // más que el error del producto (2^−53 relativo) y que la ventana del redondeo a 15 cifras
     // (menos de 10^−14 relativo).
-    const double a = std::fabs(valor) * kPotenciasDouble[static_cast<std::size_t>(nDec - kMenorPotencia)];
+    const double diezALa = kPotenciasDouble[static_cast<std::size_t>(nDec - kMenorPotencia)];
+    const double a = std::fabs(valor) * diezALa;
     if (!(a < 1e14)) return nullptr;
     const auto truncado = static_cast<std::uint64_t>(a);
     const double fraccionRedondeo = a - static_cast<double>(truncado);
@@ -408,9 +410,10 @@ char *escribirFijoCorto(char *destino, double valor, const PatronNumero &p, char
     const std::uint64_t entera = entreDiezALa(q, nDec);  // q ≤ 10^14 < 2^47
     std::uint64_t decimales = q - entera * potencia;
     int nDecimales = nDec;
-    for (const auto minimos = static_cast<int>(p.minDecimales); nDecimales > minimos && decimales % 10 == 0; --nDecimales)
-        decimales /= 10;
-    const int nEnteras = std::max(entera == 0 ? 0 : cifrasDe(entera), static_cast<int>(p.minEnteras));
+    const auto minDecimales = static_cast<int>(p.minDecimales);
+    for (; nDecimales > minDecimales && decimales % 10 == 0; --nDecimales) decimales /= 10;
+    const int significativas = entera == 0 ? 0 : cifrasDe(entera);
+    const int nEnteras = std::max(significativas, static_cast<int>(p.minEnteras));
     const bool negativo = std::signbit(valor) && valor != 0.0;
     char *const fin = destino + (negativo ? 1 : 0) + nEnteras + (p.punto ? 1 : 0) + nDecimales;
     cifrasAntesDe(fin, decimales, nDecimales);

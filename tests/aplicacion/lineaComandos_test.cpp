@@ -132,7 +132,8 @@ TEST_F(LineaComandos, ElResumenUsaLaComaDeLaConfiguracionRegional)
         {"-u LOCPATH LC_ALL= LC_NUMERIC=C.UTF-8 LANG=es_ES.UTF-8", "1947.40"},
     };
     for (const auto &c : casos) {
-        const Ejecucion e = ejecutar(programa(), "--calcular portico.kesto", carpeta.ruta(), c.entorno);
+        const Ejecucion e =
+            ejecutar(programa(), "--calcular portico.kesto", carpeta.ruta(), c.entorno);
         EXPECT_EQ(e.codigo, 0) << c.entorno << "\n" << e.errores;
         EXPECT_NE(e.salida.find(std::string("Peso = ") + c.peso + "  Kg\n"), std::string::npos)
             << c.entorno << "\n" << e.salida;
