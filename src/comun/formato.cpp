@@ -271,13 +271,25 @@ std::uint64_t quitarCifras(std::uint64_t n, int quita)
     return (n - q * kPotencias[k]) * 2 >= kPotencias[k] ? q + 1 : q;
 }
 
-// Escribe n con exactamente cifras cifras (ceros delante) al final de [.., fin).
+// "00" a "99" seguidos: las cifras de n < 100 están en kPares[2n] y kPares[2n + 1].
+constexpr std::array<char, 200> kPares = [] {
+    std::array<char, 200> t{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        t[2 * n] = static_cast<char>('0' + n / 10);
+        t[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return t;
+}();
+
+// Escribe n con exactamente cifras cifras (ceros delante) al final de [.., fin), de dos en dos.
 void escribirCifras(std::uint64_t n, char *fin, std::size_t cifras)
 {
-    for (std::size_t i = 0; i < cifras; ++i) {
-        *--fin = static_cast<char>('0' + n % 10);
-        n /= 10;
+    for (; cifras >= 2; cifras -= 2) {
+        fin -= 2;
+        std::memcpy(fin, &kPares[2 * (n % 100)], 2);
+        n /= 100;
     }
+    if (cifras == 1) *--fin = static_cast<char>('0' + n % 10);
 }
 
 // Cifras decimales de n (1 para el 0).
@@ -320,71 +332,6 @@ bool fijoDirecto(double a, int nDec, std::uint64_t &q)
     return mitad - resto > ventana + 1;
 }
 
-// "00" a "99" seguidos: las cifras de n < 100 están en kPares[2n] y kPares[2n + 1].
-constexpr std::array<char, 200> kPares = [] {
-    std::array<char, 200> t{};
-    for (std::size_t n = 0; n < 100; ++n) {
-        t[2 * n] = static_cast<char>('0' + n / 10);
-        t[2 * n + 1] = static_cast<char>('0' + n % 10);
-    }
-    return t;
-}();
-
-// División por 10^k (k ≤ 9) de un n < 2^47 con un producto, sin instrucción de dividir:
-// n / 10^k = (n·m) >> (47 + l), con l = ⌈log2 10^k⌉ y m = ⌈2^(47+l) / 10^k⌉ < 2^48 (Granlund y
-// Montgomery, 1994: exacto para todo n < 2^47).
-struct Reciproco {
-    std::uint64_t m;
-    int desplazamiento;
-};
-constexpr std::array<Reciproco, 10> kReciprocos = [] {
-    std::array<Reciproco, 10> r{};
-    std::uint64_t d = 1;
-    for (auto &x : r) {
-        int l = 0;
-        while ((std::uint64_t{1} << l) < d) ++l;
-        const int k = 47 + l;
-        const U128 potencia = static_cast<U128>(1) << k;
-        x.m = static_cast<std::uint64_t>((potencia + d - 1) / d);
-        x.desplazamiento = k;
-        d *= 10;
-    }
-    return r;
-}();
-
-constexpr std::uint64_t entreDiezALa(std::uint64_t n, int k)
-{
-    const Reciproco r = kReciprocos[static_cast<std::size_t>(k)];
-    return static_cast<std::uint64_t>((static_cast<U128>(n) * r.m) >> r.desplazamiento);
-}
-
-// Comprobación al compilar en los bordes: junto a cada múltiplo y al final del intervalo.
-constexpr bool reciprocosExactos()
-{
-    constexpr std::uint64_t kMaximo = (std::uint64_t{1} << 47) - 1;
-    std::uint64_t d = 1;
-    for (int k = 0; k < 10; ++k, d *= 10) {
-        const std::uint64_t ultimo = kMaximo / d * d;
-        const std::uint64_t casos[] = {0,         1,          d - 1,  d,      d + 1,
-                                       7 * d - 1, ultimo - 1, ultimo, kMaximo};
-        for (const std::uint64_t n : casos)
-            if (entreDiezALa(n, k) != n / d) return false;
-    }
-    return true;
-}
-static_assert(reciprocosExactos());
-
-// Las cifras cifras últimas de n (con ceros delante), terminando justo antes de fin.
-void cifrasAntesDe(char *fin, std::uint64_t n, int cifras)
-{
-    for (; cifras >= 2; cifras -= 2) {
-        fin -= 2;
-        std::memcpy(fin, &kPares[2 * (n % 100)], 2);
-        n /= 100;
-    }
-    if (cifras == 1) *--fin = static_cast<char>('0' + n % 10);
-}
-
 } // namespace
 
 char *escribirFijoCorto(char *destino, double valor, const PatronNumero &p, char sep)
@@ -407,7 +354,7 @@ char *escribirFijoCorto(char *destino, double valor, const PatronNumero &p, char
     // Decimales sin los ceros finales que sobran y parte entera con sus ceros delante: con las
     // longitudes sabidas, las cifras van directamente a su sitio, de derecha a izquierda.
     const std::uint64_t potencia = kPotencias[static_cast<std::size_t>(nDec)];
-    const std::uint64_t entera = entreDiezALa(q, nDec);  // q ≤ 10^14 < 2^47
+    const std::uint64_t entera = dividirPorPotencia(q, static_cast<std::size_t>(nDec));
     std::uint64_t decimales = q - entera * potencia;
     int nDecimales = nDec;
     const auto minDecimales = static_cast<int>(p.minDecimales);
@@ -416,10 +363,10 @@ char *escribirFijoCorto(char *destino, double valor, const PatronNumero &p, char
     const int nEnteras = std::max(significativas, static_cast<int>(p.minEnteras));
     const bool negativo = std::signbit(valor) && valor != 0.0;
     char *const fin = destino + (negativo ? 1 : 0) + nEnteras + (p.punto ? 1 : 0) + nDecimales;
-    cifrasAntesDe(fin, decimales, nDecimales);
+    escribirCifras(decimales, fin, static_cast<std::size_t>(nDecimales));
     char *w = fin - nDecimales;
     if (p.punto) *--w = sep;
-    cifrasAntesDe(w, entera, nEnteras);
+    escribirCifras(entera, w, static_cast<std::size_t>(nEnteras));
     if (negativo) *destino = '-';
     return fin;
 }
